@@ -1,0 +1,32 @@
+#pragma once
+// Values the host makes for a node's declared attributes and for its own flags.
+#include "runtime/AttributeDecl.h"
+#include "runtime/GxValues.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace gxhost {
+
+// The host flags every run and checkAttributes receives.
+struct HostFlags {
+    std::int32_t debugMode = 0;
+    bool cacheAttributes = true;
+    float envelope = 1.0f;
+    bool soaEnabled = false;
+};
+
+// The printed class name of a declaration type; empty for a type without a value class.
+std::string valueClassOf(std::int32_t type);
+// A new value of the class `className` ("GxInt", ...); null for an unknown name.
+std::shared_ptr<GxData> makeValueOfClass(const std::string& className);
+// A value of the declaration's class holding its default; null for a NURBS curve.
+std::shared_ptr<GxData> makeDefaultValue(const AttributeDecl& declaration);
+
+// One entry per declaration (children of a compound are not entries of their own),
+// plus "DEBUG_MODE", "CACHE_ATTRIBUTES", "ENVELOPE" and "SOA_ENABLED".
+AttributeMap buildAttributeMap(const std::vector<AttributeDecl>& declarations, const HostFlags& flags);
+void setHostFlags(AttributeMap& map, const HostFlags& flags);
+
+}  // namespace gxhost

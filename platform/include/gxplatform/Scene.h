@@ -1,0 +1,38 @@
+#pragma once
+// The stand-in's in-memory scene, as tests, the host and the demo build it.
+// Node code never includes this header: it reaches the scene only through the
+// Maya classes.
+#include <maya/MObject.h>
+#include <maya/MPlug.h>
+
+#include <string>
+#include <vector>
+
+namespace gxplatform {
+
+// Removes every node and plug. Handles made before stay null-like: they name nothing.
+GXMAYA_API void resetScene();
+
+// A dependency node outside the DAG.
+GXMAYA_API MObject createNode(const std::string& name, const std::string& type = "network");
+// A DAG node under `parent` (the world when null).
+GXMAYA_API MObject createDagNode(const std::string& name, const std::string& type = "transform",
+                                 const MObject& parent = MObject());
+GXMAYA_API void setParent(const MObject& child, const MObject& parent);
+GXMAYA_API void deleteNode(const MObject& node);
+
+GXMAYA_API bool exists(const MObject& node);
+GXMAYA_API bool isDagNode(const MObject& node);
+GXMAYA_API std::string nodeName(const MObject& node);
+GXMAYA_API std::string nodeType(const MObject& node);
+GXMAYA_API MObject findNode(const std::string& name);
+GXMAYA_API MObject parentOf(const MObject& node);
+GXMAYA_API std::vector<MObject> childrenOf(const MObject& node);
+
+// The plug of `attribute` on `node`, made on first use; null for a null node.
+GXMAYA_API MPlug plug(const MObject& node, const std::string& attribute);
+// The node's "message" plug: what a message attribute holds when connected to it.
+GXMAYA_API MPlug messagePlug(const MObject& node);
+GXMAYA_API std::string plugAttribute(const MPlug& plug);
+
+}  // namespace gxplatform

@@ -1,0 +1,31 @@
+#pragma once
+// The typed fetch: takes one value out of the map as its expected class, or reports
+// why it cannot. The node's name is looked up only when a message is composed.
+#include "runtime/GxValues.h"
+#include "runtime/Messages.h"
+#include "runtime/ReportError.h"
+
+#include <memory>
+#include <string>
+
+// A shared reference to the entry under `key` when it holds a T (or a class derived
+// from T). Otherwise reports the missing-entry or wrong-class message naming `node`
+// and returns null; an entry holding an empty pointer counts as the wrong class.
+template <class T>
+std::shared_ptr<T> fetchAttribute(const AttributeMap& map, const std::string& key, const MObject& node) {
+    const auto entry = map.find(key);
+    if (entry == map.end()) {
+        reportError(cannotFindMessage(nodeNameOf(node), key, T::className));
+        return nullptr;
+    }
+    std::shared_ptr<T> value = std::dynamic_pointer_cast<T>(entry->second);
+    if (!value) reportError(invalidTypeMessage(nodeNameOf(node), key, T::className));
+    return value;
+}
+
+// The same test without a message: whether the entry is present and holds a T.
+template <class T>
+bool holdsValueOf(const AttributeMap& map, const std::string& key) {
+    const auto entry = map.find(key);
+    return entry != map.end() && std::dynamic_pointer_cast<T>(entry->second) != nullptr;
+}

@@ -1,0 +1,22 @@
+#pragma once
+// A fresh scene and message log for each test, with the log kept off the terminal.
+#include <gxplatform/MessageLog.h>
+#include <gxplatform/Scene.h>
+
+#include <gtest/gtest.h>
+
+class SceneTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        gxplatform::resetScene();
+        gxplatform::clearMessageLog();
+        gxplatform::setMessageEcho(false);
+    }
+    void TearDown() override {
+        gxplatform::resetScene();
+        gxplatform::clearMessageLog();
+    }
+
+    static std::vector<std::string> errors() { return gxplatform::loggedTexts("error"); }
+    static std::vector<std::string> infos() { return gxplatform::loggedTexts("info"); }
+};
