@@ -1,0 +1,27 @@
+#include "kernels/GreetDispatch.h"
+
+#include <cstdlib>
+
+#include "kernels/GreetKernel.h"
+#include "kernels/TargetDispatch.h"
+
+namespace kernels {
+
+void greetDispatch() {
+    switch (targetForLevel(knownTargetLevel())) {
+        case KernelTarget::avx:
+            avx::greet();
+            return;
+        case KernelTarget::sse4:
+            sse4::greet();
+            return;
+        case KernelTarget::sse2:
+            sse2::greet();
+            return;
+        case KernelTarget::none:
+            break;
+    }
+    std::abort();
+}
+
+}  // namespace kernels

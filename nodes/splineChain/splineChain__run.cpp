@@ -1,0 +1,4 @@
+// The node's computation.
+#include "MyNode.h"
+
+GxStatus MyNode::run(AttributeMap&, DeformAttributes&) { return kSuccess; }

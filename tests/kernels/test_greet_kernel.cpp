@@ -1,0 +1,63 @@
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <string>
+
+#include "KernelCopies.h"
+#include "StdoutCapture.h"
+
+TEST(GreetKernel, GreetingIsOneFixedLine) {
+    const std::string greeting = kernels::kGreetingText;
+    EXPECT_FALSE(greeting.empty());
+    EXPECT_EQ(greeting.find_first_of("\r\n%"), std::string::npos);
+}
+
+TEST(GreetKernel, EveryCopyPrintsTheGreetingWithoutLineBreak) {
+    for (const auto& copy : kernelCopies()) {
+        if (!copy.supported) continue;
+        StdoutCapture out;
+        copy.greet();
+        EXPECT_EQ(out.text(), kernels::kGreetingText) << copy.name;
+    }
+}
+
+TEST(GreetKernel, MaskedGreetingIsTheSameWhateverTheMask) {
+    struct Case {
+        const char* name;
+        std::int32_t laneMask[8];
+    };
+    const Case cases[] = {
+        {"all on", {-1, -1, -1, -1, -1, -1, -1, -1}},
+        {"all off", {0, 0, 0, 0, 0, 0, 0, 0}},
+        {"sign bit alone", {INT_MIN, INT_MIN, INT_MIN, INT_MIN, INT_MIN, INT_MIN, INT_MIN, INT_MIN}},
+        {"every bit but the sign", {INT_MAX, INT_MAX, INT_MAX, INT_MAX, INT_MAX, INT_MAX, INT_MAX, INT_MAX}},
+        {"alternating", {-1, 0, -1, 0, -1, 0, -1, 0}},
+        {"last lane only", {0, 0, 0, -1, 0, 0, 0, -1}},
+    };
+    for (const auto& copy : kernelCopies()) {
+        if (!copy.supported) continue;
+        for (const auto& c : cases) {
+            StdoutCapture out;
+            copy.greetMasked(c.laneMask);
+            EXPECT_EQ(out.text(), kernels::kGreetingText) << copy.name << ", " << c.name;
+        }
+    }
+}
+
+TEST(GreetKernel, ZeroEntryReturnsZero) {
+    for (const auto& copy : kernelCopies()) {
+        if (!copy.supported) continue;
+        StdoutCapture out;
+        EXPECT_EQ(copy.zeroEntry(), 0) << copy.name;
+        EXPECT_EQ(out.text(), "") << copy.name;
+    }
+}
+
+TEST(GreetKernel, LaneCounts) {
+    const int expected[] = {4, 4, 8};
+    for (std::size_t k = 0; k < kernelCopies().size(); ++k) {
+        const auto& copy = kernelCopies()[k];
+        EXPECT_EQ(copy.laneCount, expected[k]) << copy.name;
+        EXPECT_EQ(copy.allLanesOn, (std::uint64_t{1} << expected[k]) - 1) << copy.name;
+    }
+}
