@@ -8,8 +8,8 @@ namespace {
 // Stand-ins for the host's own records, whose addresses help checks for null.
 struct GetAttributes {};
 struct RunAttributes {};
-GetAttributes getAttributesRecord;
-RunAttributes runAttributesRecord;
+GetAttributes hostGetAttributes;
+RunAttributes hostRunAttributes;
 
 std::shared_ptr<GxPtr> pointerValue(void* pointer) {
     auto value = std::make_shared<GxPtr>();
@@ -28,6 +28,9 @@ HostSession::HostSession(const std::string& libraryPath, const MObject& mayaNode
 }
 
 HostSession::~HostSession() { releaseNodeAndValues(); }
+
+void* HostSession::getAttributesRecord() { return &hostGetAttributes; }
+void* HostSession::runAttributesRecord() { return &hostRunAttributes; }
 
 void HostSession::releaseNodeAndValues() {
     helpMap_.clear();
@@ -48,8 +51,8 @@ AttributeMap HostSession::makeHelpMap() {
     map["HELP"] = helpFlag;
     map["NODE_NAME"] = std::make_shared<GxString>(gxplatform::nodeName(node_->thisMObject));
     map["GX_NODE_PTR"] = pointerValue(node_.get());
-    map["GET_ATTRIBUTES_PTR"] = pointerValue(&getAttributesRecord);
-    map["RUN_ATTRIBUTES_PTR"] = pointerValue(&runAttributesRecord);
+    map["GET_ATTRIBUTES_PTR"] = pointerValue(getAttributesRecord());
+    map["RUN_ATTRIBUTES_PTR"] = pointerValue(runAttributesRecord());
     map["DEFORM_ATTRIBUTES_PTR"] = pointerValue(&deform_);
     return map;
 }

@@ -41,6 +41,10 @@ public:
     DeformAttributes& deformRecord() { return deform_; }
     const std::vector<AttributeDecl>& declarations() const { return declarations_; }
 
+    // The host's records whose addresses a help request carries; help only tests them for null.
+    static void* getAttributesRecord();
+    static void* runAttributesRecord();
+
     // The value under `key` as a T; null when missing or of another class.
     template <class T>
     std::shared_ptr<T> value(const std::string& key) const {

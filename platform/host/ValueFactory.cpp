@@ -67,6 +67,13 @@ void setHostFlags(AttributeMap& map, const HostFlags& flags) {
     map["SOA_ENABLED"] = soa;
 }
 
+AttributeMap buildElementMap(const AttributeDecl& compound) {
+    AttributeMap element;
+    for (const auto& child : compound.children)
+        if (auto value = makeDefaultValue(child)) element[child.key] = value;
+    return element;
+}
+
 AttributeMap buildAttributeMap(const std::vector<AttributeDecl>& declarations, const HostFlags& flags) {
     AttributeMap map;
     for (const auto& declaration : declarations)

@@ -24,6 +24,9 @@ std::shared_ptr<GxData> makeValueOfClass(const std::string& className);
 // A value of the declaration's class holding its default; null for a NURBS curve.
 std::shared_ptr<GxData> makeDefaultValue(const AttributeDecl& declaration);
 
+// The defaults of one element of a compound: one entry per child declaration.
+AttributeMap buildElementMap(const AttributeDecl& compound);
+
 // One entry per declaration (children of a compound are not entries of their own),
 // plus "DEBUG_MODE", "CACHE_ATTRIBUTES", "ENVELOPE" and "SOA_ENABLED".
 AttributeMap buildAttributeMap(const std::vector<AttributeDecl>& declarations, const HostFlags& flags);

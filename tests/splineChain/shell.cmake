@@ -7,7 +7,7 @@ gx_add_test(shell_tests
 
 gx_add_test(spline_chain_library_tests
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/test_library_through_host.cpp
-  LIBS gxhost_core)
+  LIBS gxhost_case gxhost_core)
 target_compile_definitions(spline_chain_library_tests PRIVATE
   SPLINE_CHAIN_LIBRARY="$<TARGET_FILE:splineChain_2018>")
 add_dependencies(spline_chain_library_tests splineChain_2018)

@@ -1,6 +1,11 @@
 #include "support/SceneFixture.h"
+#include "support/TestTempPath.h"
 
+#include "CaseRunner.h"
 #include "HostSession.h"
+
+#include <filesystem>
+#include <fstream>
 
 using gxhost::HostSession;
 
@@ -38,4 +43,32 @@ TEST_F(SplineChainLibrary, CheckFaultNamesTheServedNode) {
     EXPECT_EQ(session.checkAttributes(), kFailure);
     EXPECT_EQ(errors(),
               std::vector<std::string>{"chainA: get attributes: cannot find 'splineChain__pins' (GxFloat) attribute"});
+}
+
+TEST_F(SplineChainLibrary, ExceptionLeavingRunIsRecordedAndEndsTheCase) {
+    const auto path = testTempPath("spline_chain_negative_count.json");
+    const gxhost::Json identity = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
+    gxhost::Json shifted = identity;
+    shifted[12] = 3;
+    std::ofstream(path) << gxhost::Json{
+        {"library", SPLINE_CHAIN_LIBRARY},
+        {"scene",
+         {{{"name", "grp"}, {"dag", true}},
+          {{"name", "a"}, {"dag", true}, {"parent", "grp"}},
+          {{"name", "b"}, {"dag", true}, {"parent", "grp"}},
+          {{"name", "tpl"}, {"dag", true}},
+          {{"name", "chain1"}, {"type", "splineChain"}}}},
+        {"node", "chain1"},
+        {"values",
+         {{"splineChain__controls", {{"class", "GxMessage"}, {"value", {{"node", "grp"}}}}},
+          {"splineChain__controlTemplate", {{"class", "GxMessage"}, {"value", {{"node", "tpl"}}}}},
+          {"splineChain__controlMatrices", {{"class", "GxMatrix"}, {"values", {identity, shifted}}}},
+          {"splineChain__numTransform", {{"class", "GxInt"}, {"value", -4}}}}},
+        {"operations", {"run", "draw"}}};
+    const gxhost::Json result = gxhost::runCase(gxhost::readCaseFile(path.string()));
+    std::filesystem::remove(path);
+    ASSERT_EQ(result["operations"].size(), 1u);
+    EXPECT_EQ(result["operations"][0]["operation"], "run");
+    EXPECT_TRUE(result["operations"][0].contains("exception"));
+    EXPECT_TRUE(result["values"]["splineChain__outputTranslate"]["values"].empty());
 }

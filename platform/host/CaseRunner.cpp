@@ -1,0 +1,119 @@
+#include "CaseRunner.h"
+
+#include "HostSession.h"
+#include "ResultWriter.h"
+#include "ValueReader.h"
+#include "ValueWriter.h"
+
+#include <gxplatform/MessageLog.h>
+#include <gxplatform/Scene.h>
+
+#include <exception>
+
+namespace gxhost {
+namespace {
+
+using EntryChanges = std::vector<EntryChange>;
+
+std::unique_ptr<HostSession> openSession(const Case& input, const MObject& mayaNode) {
+    if (input.library.empty()) throw CaseError("library", "no node library: name one in the case or pass --library");
+    try {
+        return std::make_unique<HostSession>(input.library, mayaNode, input.flags);
+    } catch (const std::runtime_error& e) {
+        throw CaseError("library", e.what());
+    }
+}
+
+std::map<std::string, void*> hostPointers(HostSession& session) {
+    return {{"node", &session.node()},
+            {"GetAttributes", HostSession::getAttributesRecord()},
+            {"RunAttributes", HostSession::runAttributesRecord()},
+            {"DeformAttributes", &session.deformRecord()}};
+}
+
+// Every help's entries are read before the first operation, so a fault in them stops the
+// case before the node has been called.
+std::vector<EntryChanges> readHelpEntries(const std::vector<CaseOperation>& operations, const ValueContext& context) {
+    std::vector<EntryChanges> changes;
+    for (const auto& operation : operations)
+        changes.push_back(readEntries(operation.helpValues, fieldPath(operation.path, "values"), context, nullptr));
+    return changes;
+}
+
+// `weights` holds the weights the record points to.
+void fillDeformRecord(DeformAttributes& record, const CaseDeformer& deformer, std::vector<float>& weights) {
+    record.enabled = deformer.enabled;
+    record.points = deformer.points;
+    record.matrix = deformer.matrix;
+    if (!deformer.weights) return;
+    weights = *deformer.weights;
+    record.weights = weights.data();
+}
+
+Json callHelp(HostSession& session, const CaseOperation& operation, const EntryChanges& changes,
+              const ValueContext& context) {
+    AttributeMap map = session.makeHelpMap();
+    applyEntries(map, changes);
+    Json record = operationRecord(operation.name, session.help(map));
+    auto output = map.find("OUTPUT");
+    record["OUTPUT"] = output == map.end() ? Json(nullptr) : writeValue(output->second, context);
+    return record;
+}
+
+Json callDraw(HostSession& session, const CaseOperation& operation) {
+    MHWRender::MUIDrawManager drawManager;
+    session.draw(drawManager);
+    Json record = operationRecord(operation.name, std::nullopt);
+    record["calls"] = writeDrawCalls(drawManager.recordedCalls());
+    return record;
+}
+
+Json callOperation(HostSession& session, const CaseOperation& operation, const EntryChanges& helpChanges,
+                   const ValueContext& context) {
+    switch (operation.operation) {
+        case Operation::kHelp: return callHelp(session, operation, helpChanges, context);
+        case Operation::kCheckAttributes: return operationRecord(operation.name, session.checkAttributes());
+        case Operation::kRun: return operationRecord(operation.name, session.run());
+        case Operation::kDraw: return callDraw(session, operation);
+        case Operation::kMarkAttributesChanged: session.markAttributesChanged(); break;
+        case Operation::kAcceptString:
+            session.acceptString(MString(operation.text.c_str(), static_cast<int>(operation.text.size())));
+            break;
+    }
+    return operationRecord(operation.name, std::nullopt);
+}
+
+}  // namespace
+
+Json runCase(const Case& input) {
+    gxplatform::resetScene();
+    gxplatform::clearMessageLog();
+    ValueContext context;
+    context.scene = buildScene(input.scene);
+    const MObject mayaNode = sceneObject(context.scene, input.node, "node");
+
+    // Declared before everything that holds values or pointers the session made.
+    const auto session = openSession(input, mayaNode);
+    context.pointers = hostPointers(*session);
+    applyEntries(session->values(), readEntries(input.values, "values", context, &session->declarations()));
+    const std::vector<EntryChanges> helpChanges = readHelpEntries(input.operations, context);
+    std::vector<float> weights;
+    fillDeformRecord(session->deformRecord(), input.deformer, weights);
+
+    // An exception that leaves an operation (the standard library's, passed on by the
+    // node) is recorded with it and ends the calls, as it would end the host's.
+    Json operations = Json::array();
+    for (std::size_t i = 0; i < input.operations.size(); ++i) {
+        try {
+            operations.push_back(callOperation(*session, input.operations[i], helpChanges[i], context));
+        } catch (const std::exception& e) {
+            Json record = operationRecord(input.operations[i].name, std::nullopt);
+            record["exception"] = e.what();
+            operations.push_back(record);
+            break;
+        }
+    }
+    return writeResult(operations, session->values(), session->deformRecord(), gxplatform::loggedMessages(), context);
+}
+
+}  // namespace gxhost

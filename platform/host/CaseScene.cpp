@@ -1,0 +1,39 @@
+#include "CaseScene.h"
+
+#include <gxplatform/Scene.h>
+
+namespace gxhost {
+namespace {
+
+MObject parentOf(const CaseSceneObject& object, const SceneNames& names) {
+    if (!object.parent) return MObject();
+    const std::string path = fieldPath(object.path, "parent");
+    auto it = names.find(*object.parent);
+    if (it == names.end()) throw CaseError(path, "no scene object named \"" + *object.parent + "\" before this one");
+    const MObject parent = it->second;
+    if (!gxplatform::isDagNode(parent)) throw CaseError(path, "\"" + *object.parent + "\" is not a DAG node");
+    return parent;
+}
+
+}  // namespace
+
+SceneNames buildScene(const std::vector<CaseSceneObject>& objects) {
+    SceneNames names;
+    for (const auto& object : objects) {
+        if (names.count(object.name))
+            throw CaseError(fieldPath(object.path, "name"), "\"" + object.name + "\" is already in the scene");
+        names[object.name] = object.dag
+                                 ? gxplatform::createDagNode(object.name, object.type, parentOf(object, names))
+                                 : gxplatform::createNode(object.name, object.type);
+    }
+    return names;
+}
+
+MObject sceneObject(const SceneNames& names, const std::optional<std::string>& name, const std::string& path) {
+    if (!name) return MObject();
+    auto it = names.find(*name);
+    if (it == names.end()) throw CaseError(path, "no scene object named \"" + *name + "\"");
+    return it->second;
+}
+
+}  // namespace gxhost
