@@ -57,7 +57,6 @@ void setMessageEcho(bool echo) {
 }  // namespace gxplatform
 
 void MGlobal::displayError(const MString& message) { gxplatform::appendToMessageLog("error", message.asChar()); }
-void MGlobal::displayWarning(const MString& message) { gxplatform::appendToMessageLog("warning", message.asChar()); }
 void MGlobal::displayInfo(const MString& message) { gxplatform::appendToMessageLog("info", message.asChar()); }
 
 MStatus MGlobal::executePythonCommandOnIdle(const MString& command, bool displayEnabled) {

@@ -8,7 +8,7 @@
 namespace gxplatform {
 
 struct LoggedMessage {
-    std::string channel;  // "error", "warning", "info", "perror" or "python"
+    std::string channel;  // "error", "info", "perror" or "python"
     std::string text;
     bool displayEnabled = false;  // "python" only: the display flag of the call
 };

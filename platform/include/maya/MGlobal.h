@@ -6,7 +6,6 @@
 class GXMAYA_API MGlobal {
 public:
     static void displayError(const MString& message);
-    static void displayWarning(const MString& message);
     static void displayInfo(const MString& message);
     static MStatus executePythonCommandOnIdle(const MString& command, bool displayEnabled = false);
 };
