@@ -5,7 +5,9 @@
 # Extra arguments go to the benchmark, e.g. --benchmark_filter=transforms:10000/
 # or --benchmark_repetitions=3 (the summary then uses the medians).
 # Run it on a quiet machine: other builds running at the same time skew the all-cores
-# figures most.
+# figures most. On a virtual machine the speed of one vCPU can drift by a third from run
+# to run, and the one-thread figure follows whichever vCPU it landed on: compare a few
+# runs before reading much into a single speed-up.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs=$(nproc)
