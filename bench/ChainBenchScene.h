@@ -9,6 +9,7 @@
 // the scale blend all do real work. The pins vary from control to control, so the
 // pinned placement (stretch above 0) walks knot spans of different widths.
 #include "MyNode.h"
+#include "ValueFactory.h"
 
 #include "runtime/GxValues.h"
 
@@ -71,45 +72,21 @@ private:
         return std::static_pointer_cast<T>(values.at(key));
     }
 
-    template <class T>
-    std::shared_ptr<T> put(const std::string& key) {
-        auto v = std::make_shared<T>();
-        values[key] = v;
-        return v;
-    }
-
-    void putDouble(const std::string& key, double d) { put<GxDouble>(key)->value = d; }
-
+    // The map the host builds from the node's declarations, with the rig's settings.
     void buildValues(const ChainBenchSettings& settings) {
-        put<GxInt>("DEBUG_MODE");
-        put<GxBoolean>("CACHE_ATTRIBUTES");
-        put<GxFloat>("ENVELOPE")->value = 1.0f;
-        put<GxBoolean>("SOA_ENABLED");
-
-        put<GxMatrix>("splineChain__parentInverseMatrix");
-        put<GxInt>("splineChain__numControls")->value = settings.controlCount;
-        put<GxString>("splineChain__controlPattern")->value = "path_{i}_control";
-        put<GxMessage>("splineChain__controlTemplate")->value = gxplatform::messagePlug(templateControl);
-        put<GxMessage>("splineChain__controls")->value = gxplatform::messagePlug(controlsGroup);
-        put<GxMatrix>("splineChain__controlMatrices");
+        std::vector<AttributeDecl> declarations;
+        node.declareAttributes(declarations);
+        values = gxhost::buildAttributeMap(declarations, gxhost::HostFlags());
+        value<GxMessage>("splineChain__controlTemplate")->value = gxplatform::messagePlug(templateControl);
+        value<GxMessage>("splineChain__controls")->value = gxplatform::messagePlug(controlsGroup);
+        value<GxInt>("splineChain__numControls")->value = settings.controlCount;
+        value<GxInt>("splineChain__numTransform")->value = settings.numTransform;
         // A little longer than the path, so the last few transforms of the plain placement
         // run past its end and the tail has something to re-place.
-        putDouble("splineChain__baseLength", 1.05 * kRowLength);
-        put<GxDouble>("splineChain__autoTangents");
-        put<GxFloat>("splineChain__pins");
-        putDouble("splineChain__tangentScale", 0.33);
-        putDouble("splineChain__tipRotation", 0.5);
-        putDouble("splineChain__stretch", settings.stretch);
-        putDouble("splineChain__move", 0.0);
-        putDouble("splineChain__reverse", 0.0);
-        putDouble("splineChain__squash", 0.0);
-        putDouble("splineChain__waveAmplitude", 0.2);
-        putDouble("splineChain__waveFrequency", 0.5);
-        putDouble("splineChain__waveOffset", 0.0);
-        put<GxInt>("splineChain__numTransform")->value = settings.numTransform;
-        put<GxVector>("splineChain__outputTranslate");
-        put<GxVector>("splineChain__outputRotate");
-        put<GxVector>("splineChain__outputScale");
+        value<GxDouble>("splineChain__baseLength")->value = 1.05 * kRowLength;
+        value<GxDouble>("splineChain__stretch")->value = settings.stretch;
+        value<GxDouble>("splineChain__waveAmplitude")->value = 0.2;
+        value<GxDouble>("splineChain__waveFrequency")->value = 0.5;
     }
 
     // Control k of `count`, at t = k / (count - 1) along the row.

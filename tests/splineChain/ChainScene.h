@@ -1,9 +1,10 @@
 #pragma once
-// A curve-chain node in a small scene: a controls group with `childCount` controls, a
-// template control, and a value map holding every entry run fetches.
+// A curve-chain node in a small scene: a controls group, a template control, and the
+// value map the host builds for the node, holding every entry run fetches.
 #include "support/SceneFixture.h"
 
 #include "MyNode.h"
+#include "ValueFactory.h"
 
 #include "runtime/GxValues.h"
 
@@ -44,37 +45,15 @@ protected:
 
     GxStatus run() { return node.run(values, deform); }
 
+    // The map the host builds from the node's declarations, with the two message plugs
+    // pointing at the controls group and the template.
     AttributeMap fullMap() {
-        AttributeMap map;
-        auto put = [&map](const std::string& key, std::shared_ptr<GxData> v) { map[key] = std::move(v); };
-        auto dbl = [](double d) { auto v = std::make_shared<GxDouble>(); v->value = d; return v; };
-        auto integer = [](int i) { auto v = std::make_shared<GxInt>(); v->value = i; return v; };
-        auto envelope = std::make_shared<GxFloat>();
-        envelope->value = 1.0f;
-        put("DEBUG_MODE", integer(0));
-        put("CACHE_ATTRIBUTES", std::make_shared<GxBoolean>());
-        put("ENVELOPE", envelope);
-        put("SOA_ENABLED", std::make_shared<GxBoolean>());
-        put("splineChain__parentInverseMatrix", std::make_shared<GxMatrix>());
-        put("splineChain__numControls", integer(0));
-        put("splineChain__controlPattern", std::make_shared<GxString>("path_{i}_control"));
-        auto templatePlug = std::make_shared<GxMessage>();
-        templatePlug->value = gxplatform::messagePlug(templateControl);
-        put("splineChain__controlTemplate", templatePlug);
-        auto controlsPlug = std::make_shared<GxMessage>();
-        controlsPlug->value = gxplatform::messagePlug(group);
-        put("splineChain__controls", controlsPlug);
-        put("splineChain__controlMatrices", std::make_shared<GxMatrix>());
-        put("splineChain__baseLength", dbl(5));
-        put("splineChain__autoTangents", std::make_shared<GxDouble>());
-        put("splineChain__pins", std::make_shared<GxFloat>());
-        put("splineChain__tangentScale", dbl(0.33));
-        put("splineChain__tipRotation", dbl(0.5));
-        for (const char* key : {"stretch", "move", "reverse", "squash", "waveAmplitude", "waveFrequency", "waveOffset"})
-            put(std::string("splineChain__") + key, dbl(0));
-        put("splineChain__numTransform", integer(2));
-        for (const char* key : {"outputTranslate", "outputRotate", "outputScale"})
-            put(std::string("splineChain__") + key, std::make_shared<GxVector>());
+        std::vector<AttributeDecl> declarations;
+        node.declareAttributes(declarations);
+        AttributeMap map = gxhost::buildAttributeMap(declarations, gxhost::HostFlags());
+        std::dynamic_pointer_cast<GxMessage>(map.at("splineChain__controlTemplate"))->value =
+            gxplatform::messagePlug(templateControl);
+        std::dynamic_pointer_cast<GxMessage>(map.at("splineChain__controls"))->value = gxplatform::messagePlug(group);
         return map;
     }
 
