@@ -16,6 +16,6 @@ if ! { cmake -S . -B build-release -DCMAKE_BUILD_TYPE=Release &&
 fi
 
 python3 tools/demo.py \
-  --gxhost build-release/platform/host/gxhost \
+  --gxhost build-release/host/gxhost \
   --library build-release/nodes/splineChain/splineChain_2018.so \
   "$@"
