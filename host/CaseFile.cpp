@@ -1,5 +1,7 @@
 #include "CaseFile.h"
 
+#include "runtime/HostFlags.h"
+
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -58,12 +60,13 @@ std::vector<Imath::V3d> readPoints(const Json& json, const std::string& path) {
 
 HostFlags readFlags(const Json& json, const std::string& path) {
     expectObject(json, path);
-    rejectUnknownFields(json, path, {"DEBUG_MODE", "CACHE_ATTRIBUTES", "ENVELOPE", "SOA_ENABLED"});
+    using namespace hostFlag;
+    rejectUnknownFields(json, path, {kDebugMode, kCacheAttributes, kEnvelope, kSoaEnabled});
     HostFlags flags;
-    readOptionalField(json, path, "DEBUG_MODE", readInt32, flags.debugMode);
-    readOptionalField(json, path, "CACHE_ATTRIBUTES", readBool, flags.cacheAttributes);
-    readOptionalField(json, path, "ENVELOPE", readFloat, flags.envelope);
-    readOptionalField(json, path, "SOA_ENABLED", readBool, flags.soaEnabled);
+    readOptionalField(json, path, kDebugMode, readInt32, flags.debugMode);
+    readOptionalField(json, path, kCacheAttributes, readBool, flags.cacheAttributes);
+    readOptionalField(json, path, kEnvelope, readFloat, flags.envelope);
+    readOptionalField(json, path, kSoaEnabled, readBool, flags.soaEnabled);
     return flags;
 }
 

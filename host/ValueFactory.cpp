@@ -1,5 +1,7 @@
 #include "ValueFactory.h"
 
+#include "runtime/HostFlags.h"
+
 namespace gxhost {
 
 std::string valueClassOf(std::int32_t type) {
@@ -61,10 +63,10 @@ void setHostFlags(AttributeMap& map, const HostFlags& flags) {
     envelope->value = flags.envelope;
     auto soa = std::make_shared<GxBoolean>();
     soa->value = flags.soaEnabled;
-    map["DEBUG_MODE"] = debug;
-    map["CACHE_ATTRIBUTES"] = cache;
-    map["ENVELOPE"] = envelope;
-    map["SOA_ENABLED"] = soa;
+    map[hostFlag::kDebugMode] = debug;
+    map[hostFlag::kCacheAttributes] = cache;
+    map[hostFlag::kEnvelope] = envelope;
+    map[hostFlag::kSoaEnabled] = soa;
 }
 
 AttributeMap buildElementMap(const AttributeDecl& compound) {

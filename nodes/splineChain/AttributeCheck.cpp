@@ -3,6 +3,7 @@
 #include "SplineChainKeys.h"
 
 #include "runtime/AttributeFetch.h"
+#include "runtime/HostFlags.h"
 
 namespace {
 
@@ -27,9 +28,9 @@ using namespace splineChainKey;
 // The host flags, then every input in declaration order. Outputs and "SOA_ENABLED"
 // are left to run.
 const CheckRow kChecks[] = {
-    {kDebugMode, fetchAndHold<GxInt>},
-    {kCacheAttributes, fetchAndHold<GxBoolean>},
-    {kEnvelope, fetchAndHold<GxFloat>},
+    {hostFlag::kDebugMode, fetchAndHold<GxInt>},
+    {hostFlag::kCacheAttributes, fetchAndHold<GxBoolean>},
+    {hostFlag::kEnvelope, fetchAndHold<GxFloat>},
     {kParentInverseMatrix, fetchAndHold<GxMatrix>},
     {kNumControls, fetchAndHold<GxInt>},
     {kControlPattern, fetchAndHold<GxString>},

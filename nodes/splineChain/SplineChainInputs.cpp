@@ -15,14 +15,6 @@ bool fetchInto(const AttributeMap& values, const char* key, const MObject& node,
 
 }  // namespace
 
-bool fetchHostFlags(const AttributeMap& values, const MObject& node, HostFlagValues& flags) {
-    using namespace splineChainKey;
-    return fetchInto(values, kDebugMode, node, flags.debugMode) &&
-           fetchInto(values, kCacheAttributes, node, flags.cacheAttributes) &&
-           fetchInto(values, kEnvelope, node, flags.envelope) &&
-           fetchInto(values, kSoaEnabled, node, flags.soaEnabled);
-}
-
 bool fetchSplineChainInputs(const AttributeMap& values, const MObject& node, SplineChainInputs& in) {
     using namespace splineChainKey;
     return fetchInto(values, kParentInverseMatrix, node, in.parentInverseMatrix) &&

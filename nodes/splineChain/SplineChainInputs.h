@@ -6,14 +6,6 @@
 
 #include <memory>
 
-// The host flags. Only the envelope's value is read.
-struct HostFlagValues {
-    std::shared_ptr<GxInt> debugMode;
-    std::shared_ptr<GxBoolean> cacheAttributes;
-    std::shared_ptr<GxFloat> envelope;
-    std::shared_ptr<GxBoolean> soaEnabled;
-};
-
 // The node's 22 attributes in declaration order. Members are released in reverse
 // order when the inputs go out of scope.
 struct SplineChainInputs {
@@ -41,6 +33,5 @@ struct SplineChainInputs {
     std::shared_ptr<GxVector> outputScale;
 };
 
-// Fetch in order, stopping at the first fault (reported, naming `node`); false then.
-bool fetchHostFlags(const AttributeMap& values, const MObject& node, HostFlagValues& flags);
+// Fetches in declaration order, stopping at the first fault (reported, naming `node`); false then.
 bool fetchSplineChainInputs(const AttributeMap& values, const MObject& node, SplineChainInputs& inputs);

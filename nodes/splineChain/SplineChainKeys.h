@@ -3,12 +3,6 @@
 
 namespace splineChainKey {
 
-constexpr const char* kDebugMode = "DEBUG_MODE";
-constexpr const char* kCacheAttributes = "CACHE_ATTRIBUTES";
-constexpr const char* kEnvelope = "ENVELOPE";
-constexpr const char* kSoaEnabled = "SOA_ENABLED";
-constexpr const char* kSoaPoints = "SOA_POINTS";  // a key of the node's own buffer map
-
 constexpr const char* kParentInverseMatrix = "splineChain__parentInverseMatrix";
 constexpr const char* kNumControls = "splineChain__numControls";
 constexpr const char* kControlPattern = "splineChain__controlPattern";

@@ -7,13 +7,12 @@
 #include "SplineChainKeys.h"
 #include "SplineChainMessages.h"
 
+#include "runtime/HostFlags.h"
 #include "runtime/ReportError.h"
 
 #include <maya/MDagPath.h>
 
 namespace {
-
-constexpr double kEnvelopeThreshold = 0.00001;
 
 // The three asserts on the control inputs, in order; false after the first failure.
 bool controlInputsHold(const SplineChainInputs& in, const MObject& node) {
@@ -38,8 +37,8 @@ bool controlInputsHold(const SplineChainInputs& in, const MObject& node) {
 GxStatus MyNode::run(AttributeMap& values, DeformAttributes&) {
     HostFlagValues flags;
     if (!fetchHostFlags(values, thisMObject, flags)) return kFailure;
-    soaBuffers.emplace(splineChainKey::kSoaPoints, 0);
-    if (static_cast<double>(flags.envelope->value) < kEnvelopeThreshold) return kSuccess;
+    soaBuffers.emplace(hostFlag::kSoaPoints, 0);
+    if (static_cast<double>(flags.envelope->value) < hostFlag::kEnvelopeThreshold) return kSuccess;
 
     SplineChainInputs in;
     if (!fetchSplineChainInputs(values, thisMObject, in)) return kFailure;
