@@ -1,10 +1,14 @@
 #include "CaseFile.h"
 
+#include "CaseConnections.h"
+#include "CaseDocument.h"
+#include "CaseShapeReader.h"
+
 #include "runtime/HostFlags.h"
 
 #include <filesystem>
 #include <fstream>
-#include <sstream>
+#include <iterator>
 
 namespace gxhost {
 namespace {
@@ -36,13 +40,14 @@ std::optional<std::string> readOptionalName(const Json& json, const std::string&
 
 CaseSceneObject readSceneObject(const Json& json, const std::string& path) {
     expectObject(json, path);
-    rejectUnknownFields(json, path, {"name", "type", "dag", "parent"});
+    rejectUnknownFields(json, path, {"name", "type", "dag", "parent", "matrix", "mesh", "curve", "sphere", "surface"});
     CaseSceneObject object;
     object.path = path;
     object.name = readString(requireField(json, path, "name"), fieldPath(path, "name"));
     readOptionalField(json, path, "dag", readBool, object.dag);
     object.type = object.dag ? "transform" : "network";
     readOptionalField(json, path, "type", readString, object.type);
+    readSceneShape(json, path, object);
     if (json.contains("parent")) {
         if (!object.dag) throw CaseError(fieldPath(path, "parent"), "only a DAG node (\"dag\": true) has a parent");
         object.parent = readOptionalName(json.at("parent"), fieldPath(path, "parent"));
@@ -88,7 +93,7 @@ CaseDeformer readDeformer(const Json& json, const std::string& path) {
     return deformer;
 }
 
-CaseOperation readOperationObject(const Json& json, const std::string& path) {
+CaseOperation readOperationObject(Json& json, const std::string& path) {
     CaseOperation call;
     call.path = path;
     call.name = readString(requireField(json, path, "operation"), fieldPath(path, "operation"));
@@ -98,14 +103,14 @@ CaseOperation readOperationObject(const Json& json, const std::string& path) {
         call.text = readString(requireField(json, path, "text"), fieldPath(path, "text"));
     } else if (call.operation == Operation::kHelp) {
         rejectUnknownFields(json, path, {"operation", "values"});
-        readOptionalField(json, path, "values", readObject, call.helpValues);
+        takeObjectField(json, path, "values", call.helpValues);
     } else {
         rejectUnknownFields(json, path, {"operation"});
     }
     return call;
 }
 
-CaseOperation readOperation(const Json& json, const std::string& path) {
+CaseOperation readOperation(Json& json, const std::string& path) {
     if (json.is_object()) return readOperationObject(json, path);
     CaseOperation call;
     call.path = path;
@@ -125,10 +130,11 @@ std::string resolveLibraryPath(const std::string& library, const std::string& fo
     return std::filesystem::absolute(std::filesystem::path(folder) / path).lexically_normal().string();
 }
 
-Case parseCase(const Json& document, const std::string& caseFolder) {
+Case parseCase(Json& document, const std::string& caseFolder) {
     expectObject(document, "");
-    rejectUnknownFields(document, "",
-                        {"description", "library", "node", "scene", "flags", "values", "deformer", "operations"});
+    rejectUnknownFields(
+        document, "",
+        {"description", "library", "node", "scene", "flags", "values", "connections", "deformer", "operations"});
     Case result;
     readOptionalField(document, "", "description", readString, result.description);
     if (document.contains("library"))
@@ -136,26 +142,26 @@ Case parseCase(const Json& document, const std::string& caseFolder) {
     result.node = readOptionalName(requireField(document, "", "node"), "node");
     readOptionalField(document, "", "scene", readScene, result.scene);
     readOptionalField(document, "", "flags", readFlags, result.flags);
-    readOptionalField(document, "", "values", readObject, result.values);
+    takeObjectField(document, "", "values", result.values);
+    readOptionalField(document, "", "connections", readConnections, result.connections);
     readOptionalField(document, "", "deformer", readDeformer, result.deformer);
-    result.operations = readList(requireField(document, "", "operations"), "operations", readOperation);
+    expectArray(requireField(document, "", "operations"), "operations");
+    Json& operations = document.at("operations");
+    for (std::size_t i = 0; i < operations.size(); ++i)
+        result.operations.push_back(readOperation(operations[i], indexPath("operations", i)));
     return result;
 }
 
 Case readCaseFile(const std::string& path) {
+    std::error_code error;
+    if (std::filesystem::is_directory(path, error)) throw CaseError("", "is a directory, not a case file");
     std::ifstream file(path, std::ios::binary);
     if (!file) throw CaseError("", "cannot open the case file");
-    std::stringstream text;
-    text << file.rdbuf();
-    Json document;
-    try {
-        document = Json::parse(text.str());
-    } catch (const Json::parse_error& e) {
-        // The library's text starts with its own tag, "[json.exception.parse_error.101] ".
-        const std::string what = e.what();
-        throw CaseError("", "not valid JSON: " + what.substr(what.find("] ") + 2));
-    }
-    return parseCase(document, std::filesystem::path(path).parent_path().string());
+    std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    if (file.bad()) throw CaseError("", "cannot read the case file");
+    HeldJson document = parseCaseDocument(text);
+    std::string().swap(text);
+    return parseCase(document.json, std::filesystem::path(path).parent_path().string());
 }
 
 }  // namespace gxhost

@@ -2,7 +2,9 @@
 // A case: one node of one library, the scene around it, its inputs and the operations
 // to call, as read from a case file. The "values" entries stay JSON here: they are read
 // once the scene and the node's declarations exist (ValueReader.h).
+#include "CaseConnection.h"
 #include "CaseJson.h"
+#include "CaseShape.h"
 #include "ValueFactory.h"
 
 #include <ImathMatrix.h>
@@ -19,6 +21,7 @@ struct CaseSceneObject {
     std::string type;
     bool dag = false;
     std::optional<std::string> parent;  // DAG nodes only; none: under the world
+    CaseShape shape;                    // matrix and geometry
     std::string path;                   // place in the case
 };
 
@@ -35,7 +38,7 @@ struct CaseOperation {
     Operation operation = Operation::kRun;
     std::string name;                  // as the case and the result spell it
     std::string text;                  // acceptString
-    Json helpValues = Json::object();  // help: entries laid over the host's help map
+    HeldJson helpValues = Json::object();  // help: entries laid over the host's help map
     std::string path;                  // place in the case
 };
 
@@ -45,7 +48,8 @@ struct Case {
     std::optional<std::string> node;  // the scene object the node serves; none: a null object
     std::vector<CaseSceneObject> scene;
     HostFlags flags;
-    Json values = Json::object();  // entries laid over the map built from the declarations
+    HeldJson values = Json::object();  // entries laid over the map built from the declarations
+    std::vector<CaseConnection> connections;  // made once the node's attributes exist
     CaseDeformer deformer;
     std::vector<CaseOperation> operations;
 };
@@ -54,9 +58,10 @@ struct Case {
 // when empty): the loader would search its own directories for a bare file name.
 std::string resolveLibraryPath(const std::string& library, const std::string& folder);
 
-// Reads a case document; a relative library path is taken from `caseFolder`.
-// Throws CaseError naming the place of the first fault.
-Case parseCase(const Json& document, const std::string& caseFolder);
+// Reads a case document; a relative library path is taken from `caseFolder`. The value
+// entries are moved out of `document` rather than copied. Throws CaseError naming the place
+// of the first fault.
+Case parseCase(Json& document, const std::string& caseFolder);
 // Reads and parses the case file at `path`; faults of the file itself have an empty place.
 Case readCaseFile(const std::string& path);
 

@@ -14,7 +14,7 @@ std::string describe(const Json& json) {
         case Json::value_t::string: return "a string";
         case Json::value_t::array: return "an array";
         case Json::value_t::object: return "an object";
-        case Json::value_t::number_float: return "a number with a fraction";
+        case Json::value_t::number_float: return "a number with a fraction or an exponent";
         case Json::value_t::number_integer:
         case Json::value_t::number_unsigned: return "an integer";
         default: return "a binary value";
@@ -32,10 +32,27 @@ Json nonFiniteText(double value) {
 
 }  // namespace
 
+void releaseDocument(Json& json) noexcept {
+    if (json.is_array()) {
+        auto& elements = json.get_ref<Json::array_t&>();
+        for (auto& element : elements) releaseDocument(element);
+        elements.clear();
+    } else if (json.is_object()) {
+        auto& members = json.get_ref<Json::object_t&>();
+        for (auto& member : members) releaseDocument(member.second);
+        members.clear();
+    }
+}
+
 CaseError::CaseError(const std::string& place, const std::string& problem)
     : std::runtime_error(place.empty() ? problem : place + ": " + problem), place_(place), problem_(problem) {}
 
 std::string fieldPath(const std::string& path, const std::string& field) {
+    // A field the case misspelt may hold any character; only a plain name is written bare.
+    const bool plain = !field.empty() && field.find_first_not_of("abcdefghijklmnopqrstuvwxyz"
+                                                                  "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789_") ==
+                                             std::string::npos;
+    if (!plain) return keyPath(path, field);
     return path.empty() ? field : path + "." + field;
 }
 
@@ -53,9 +70,11 @@ void expectArray(const Json& json, const std::string& path) {
     if (!json.is_array()) mismatch(json, path, "an array");
 }
 
-Json readObject(const Json& json, const std::string& path) {
-    expectObject(json, path);
-    return json;
+void takeObjectField(Json& object, const std::string& path, const char* field, HeldJson& target) {
+    const auto it = object.find(field);
+    if (it == object.end()) return;
+    expectObject(*it, fieldPath(path, field));
+    target.json = std::move(*it);
 }
 
 void rejectUnknownFields(const Json& object, const std::string& path, std::initializer_list<const char*> allowed) {
@@ -83,16 +102,21 @@ std::string readString(const Json& json, const std::string& path) {
 }
 
 std::int32_t readInt32(const Json& json, const std::string& path) {
-    if (json.is_number_unsigned()) {
-        if (json.get<std::uint64_t>() > std::uint64_t(std::numeric_limits<std::int32_t>::max()))
-            throw CaseError(path, "out of range for a 32-bit integer");
-        return static_cast<std::int32_t>(json.get<std::uint64_t>());
+    constexpr double kLowest = std::numeric_limits<std::int32_t>::min();
+    constexpr double kHighest = std::numeric_limits<std::int32_t>::max();
+    if (json.is_number_float()) {
+        // Too many digits for a 64-bit integer, an exponent or a decimal point all arrive as a
+        // floating-point number; say which fault it is.
+        const double value = json.get<double>();
+        if (value != std::floor(value)) mismatch(json, path, "an integer");
+        if (value < kLowest || value > kHighest) throw CaseError(path, "out of range for a 32-bit integer");
+        throw CaseError(path, "expected an integer in plain digits, found one written with an exponent or a "
+                              "decimal point");
     }
     if (!json.is_number_integer()) mismatch(json, path, "an integer");
-    const std::int64_t value = json.get<std::int64_t>();
-    if (value < std::numeric_limits<std::int32_t>::min() || value > std::numeric_limits<std::int32_t>::max())
-        throw CaseError(path, "out of range for a 32-bit integer");
-    return static_cast<std::int32_t>(value);
+    const double value = json.is_number_unsigned() ? double(json.get<std::uint64_t>()) : double(json.get<std::int64_t>());
+    if (value < kLowest || value > kHighest) throw CaseError(path, "out of range for a 32-bit integer");
+    return static_cast<std::int32_t>(json.get<std::int64_t>());
 }
 
 double readDouble(const Json& json, const std::string& path) {

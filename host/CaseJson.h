@@ -9,12 +9,32 @@
 #include <initializer_list>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace gxhost {
 
 // Documents keep the order in which they were written.
 using Json = nlohmann::ordered_json;
+
+// Takes a document apart without allocating. The library's own destructor first moves the
+// elements of an array onto a stack as large as the array, which cannot be had once memory
+// has run out, and a destructor that throws ends the process. Recurses once per level:
+// for documents whose depth is bounded (a case, a result record).
+void releaseDocument(Json& json) noexcept;
+
+// A document that is released that way when it goes.
+struct HeldJson {
+    HeldJson() = default;
+    HeldJson(Json document) : json(std::move(document)) {}  // NOLINT: a document is held implicitly
+    HeldJson(const HeldJson&) = default;
+    HeldJson(HeldJson&&) = default;
+    HeldJson& operator=(const HeldJson&) = default;
+    HeldJson& operator=(HeldJson&&) = default;
+    ~HeldJson() { releaseDocument(json); }
+
+    Json json;
+};
 
 // A fault in a case, at `place`, a path such as values["splineChain__numControls"].value.
 class CaseError : public std::runtime_error {
@@ -35,8 +55,8 @@ std::string indexPath(const std::string& path, std::size_t index);
 
 void expectObject(const Json& json, const std::string& path);
 void expectArray(const Json& json, const std::string& path);
-// The object itself, once it is known to be one.
-Json readObject(const Json& json, const std::string& path);
+// Moves the object under `field` of `object`, when present, into `target`.
+void takeObjectField(Json& object, const std::string& path, const char* field, HeldJson& target);
 // Refuses any field of `object` outside `allowed`, so a misspelt field is not silently ignored.
 void rejectUnknownFields(const Json& object, const std::string& path, std::initializer_list<const char*> allowed);
 const Json& requireField(const Json& object, const std::string& path, const char* field);

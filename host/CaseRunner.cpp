@@ -1,6 +1,8 @@
 #include "CaseRunner.h"
 
+#include "CaseConnections.h"
 #include "HostSession.h"
+#include "NodeAttributeTree.h"
 #include "ResultWriter.h"
 #include "ValueReader.h"
 #include "ValueWriter.h"
@@ -9,6 +11,7 @@
 #include <gxplatform/Scene.h>
 
 #include <exception>
+#include <sstream>
 
 namespace gxhost {
 namespace {
@@ -36,7 +39,7 @@ std::map<std::string, void*> hostPointers(HostSession& session) {
 std::vector<EntryChanges> readHelpEntries(const std::vector<CaseOperation>& operations, const ValueContext& context) {
     std::vector<EntryChanges> changes;
     for (const auto& operation : operations)
-        changes.push_back(readEntries(operation.helpValues, fieldPath(operation.path, "values"), context, nullptr));
+        changes.push_back(readEntries(operation.helpValues.json, fieldPath(operation.path, "values"), context, nullptr));
     return changes;
 }
 
@@ -56,7 +59,7 @@ Json callHelp(HostSession& session, const CaseOperation& operation, const EntryC
     applyEntries(map, changes);
     Json record = operationRecord(operation.name, session.help(map));
     auto output = map.find("OUTPUT");
-    record["OUTPUT"] = output == map.end() ? Json(nullptr) : writeValue(output->second, context);
+    record["OUTPUT"] = output == map.end() ? Json(nullptr) : valueDocument(output->second, context);
     return record;
 }
 
@@ -85,35 +88,45 @@ Json callOperation(HostSession& session, const CaseOperation& operation, const E
 
 }  // namespace
 
-Json runCase(const Case& input) {
+CaseRun::CaseRun(const Case& input) {
     gxplatform::resetScene();
     gxplatform::clearMessageLog();
-    ValueContext context;
-    context.scene = buildScene(input.scene);
-    const MObject mayaNode = sceneObject(context.scene, input.node, "node");
+    context_.scene = buildScene(input.scene);
+    const MObject mayaNode = sceneObject(context_.scene, input.node, "node");
 
-    // Declared before everything that holds values or pointers the session made.
-    const auto session = openSession(input, mayaNode);
-    context.pointers = hostPointers(*session);
-    applyEntries(session->values(), readEntries(input.values, "values", context, &session->declarations()));
-    const std::vector<EntryChanges> helpChanges = readHelpEntries(input.operations, context);
-    std::vector<float> weights;
-    fillDeformRecord(session->deformRecord(), input.deformer, weights);
+    session_ = openSession(input, mayaNode);
+    declareAttributeTree(mayaNode, session_->declarations());
+    makeConnections(input.connections, context_.scene);
+    context_.pointers = hostPointers(*session_);
+    applyEntries(session_->values(), readEntries(input.values.json, "values", context_, &session_->declarations()));
+    const std::vector<EntryChanges> helpChanges = readHelpEntries(input.operations, context_);
+    fillDeformRecord(session_->deformRecord(), input.deformer, weights_);
 
     // An exception that leaves an operation (the standard library's, passed on by the
     // node) is recorded with it and ends the calls, as it would end the host's.
-    Json operations = Json::array();
     for (std::size_t i = 0; i < input.operations.size(); ++i) {
         try {
-            operations.push_back(callOperation(*session, input.operations[i], helpChanges[i], context));
+            operations_.json.push_back(callOperation(*session_, input.operations[i], helpChanges[i], context_));
         } catch (const std::exception& e) {
             Json record = operationRecord(input.operations[i].name, std::nullopt);
             record["exception"] = e.what();
-            operations.push_back(record);
+            operations_.json.push_back(record);
             break;
         }
     }
-    return writeResult(operations, session->values(), session->deformRecord(), gxplatform::loggedMessages(), context);
+}
+
+void CaseRun::writeResult(std::ostream& out) const {
+    gxhost::writeResult(out, operations_.json, session_->values(), session_->deformRecord(), gxplatform::loggedMessages(),
+                        context_);
+}
+
+void runCase(const Case& input, std::ostream& out) { CaseRun(input).writeResult(out); }
+
+Json runCase(const Case& input) {
+    std::ostringstream text;
+    runCase(input, text);
+    return Json::parse(text.str());
 }
 
 }  // namespace gxhost

@@ -2,6 +2,8 @@
 
 #include <gxplatform/Scene.h>
 
+#include "CaseShapeBuilder.h"
+
 namespace gxhost {
 namespace {
 
@@ -22,9 +24,8 @@ SceneNames buildScene(const std::vector<CaseSceneObject>& objects) {
     for (const auto& object : objects) {
         if (names.count(object.name))
             throw CaseError(fieldPath(object.path, "name"), "\"" + object.name + "\" is already in the scene");
-        names[object.name] = object.dag
-                                 ? gxplatform::createDagNode(object.name, object.type, parentOf(object, names))
-                                 : gxplatform::createNode(object.name, object.type);
+        names[object.name] = object.dag ? createDagObject(object, parentOf(object, names))
+                                        : gxplatform::createNode(object.name, object.type);
     }
     return names;
 }

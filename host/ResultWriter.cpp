@@ -1,5 +1,6 @@
 #include "ResultWriter.h"
 
+#include "JsonStream.h"
 #include "ValueWriter.h"
 
 namespace gxhost {
@@ -27,40 +28,6 @@ Json writeDrawCall(const MHWRender::MUIDrawManager::RecordedCall& call) {
     return json;
 }
 
-std::string scalarText(const Json& json) { return json.dump(-1, ' ', false, Json::error_handler_t::replace); }
-
-bool holdsOnlyScalars(const Json& array) {
-    for (const auto& element : array)
-        if (element.is_structured()) return false;
-    return true;
-}
-
-// Two blanks per level, one member or element per line, except that an array of plain
-// values (a vector, a matrix, a list of numbers) stays on one line.
-void appendText(std::string& text, const Json& json, int depth) {
-    if (!json.is_structured()) {
-        text += scalarText(json);
-        return;
-    }
-    const bool object = json.is_object();
-    if (json.empty()) {
-        text += object ? "{}" : "[]";
-        return;
-    }
-    const bool oneLine = !object && holdsOnlyScalars(json);
-    const std::string inner = oneLine ? "" : "\n" + std::string(2 * (depth + 1), ' ');
-    text += object ? "{" : "[";
-    bool first = true;
-    for (const auto& item : json.items()) {
-        text += first ? inner : "," + (oneLine ? std::string(" ") : inner);
-        first = false;
-        if (object) text += scalarText(Json(item.key())) + ": ";
-        appendText(text, item.value(), depth + 1);
-    }
-    text += oneLine ? "" : "\n" + std::string(2 * depth, ' ');
-    text += object ? "}" : "]";
-}
-
 }  // namespace
 
 Json operationRecord(const std::string& operation, std::optional<int> status) {
@@ -76,32 +43,33 @@ Json writeDrawCalls(const std::vector<MHWRender::MUIDrawManager::RecordedCall>& 
     return json;
 }
 
-Json writeMessages(const std::vector<gxplatform::LoggedMessage>& messages) {
-    Json json = Json::array();
-    for (const auto& message : messages) {
-        Json entry = Json{{"channel", message.channel}, {"text", message.text}};
-        if (message.channel == "python") entry["displayEnabled"] = message.displayEnabled;
-        json.push_back(entry);
-    }
-    return json;
+Json messageRecord(const gxplatform::LoggedMessage& message) {
+    Json record = Json{{"channel", message.channel}, {"text", message.text}};
+    if (message.channel == "python") record["displayEnabled"] = message.displayEnabled;
+    return record;
 }
 
-Json writeResult(const Json& operations, const AttributeMap& values, const DeformAttributes& deformRecord,
-                 const std::vector<gxplatform::LoggedMessage>& messages, const ValueContext& context) {
-    Json points = Json::array();
-    for (const auto& point : deformRecord.points) points.push_back(writeVector(point));
-    Json result = Json::object();
-    result["operations"] = operations;
-    result["values"] = writeEntries(values, context);
-    result["messages"] = writeMessages(messages);
-    result["deformer"] = Json{{"points", points}};
-    return result;
-}
-
-std::string resultText(const Json& result) {
-    std::string text;
-    appendText(text, result, 0);
-    return text + "\n";
+void writeResult(std::ostream& out, const Json& operations, const AttributeMap& values,
+                 const DeformAttributes& deformRecord, const std::vector<gxplatform::LoggedMessage>& messages,
+                 const ValueContext& context) {
+    JsonStream json(out);
+    json.beginObject();
+    json.key("operations");
+    json.document(operations);
+    json.key("values");
+    writeEntries(json, values, context);
+    json.key("messages");
+    json.beginArray(false);
+    for (const auto& message : messages) json.document(messageRecord(message));
+    json.endArray();
+    json.key("deformer");
+    json.beginObject();
+    json.key("points");
+    json.beginArray(false);
+    for (const auto& point : deformRecord.points) json.document(writeVector(point));
+    json.endArray();
+    json.endObject();
+    json.endObject();
 }
 
 }  // namespace gxhost

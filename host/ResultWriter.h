@@ -10,6 +10,7 @@
 #include <maya/MUIDrawManager.h>
 
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -19,12 +20,11 @@ namespace gxhost {
 Json operationRecord(const std::string& operation, std::optional<int> status);
 Json writeDrawCalls(const std::vector<MHWRender::MUIDrawManager::RecordedCall>& calls);
 // {"channel", "text"}, and "displayEnabled" for a script handed to Python.
-Json writeMessages(const std::vector<gxplatform::LoggedMessage>& messages);
+Json messageRecord(const gxplatform::LoggedMessage& message);
 
-Json writeResult(const Json& operations, const AttributeMap& values, const DeformAttributes& deformRecord,
-                 const std::vector<gxplatform::LoggedMessage>& messages, const ValueContext& context);
-
-// The document as text, indented; bytes that are not UTF-8 (a node's text may hold any) become U+FFFD.
-std::string resultText(const Json& result);
+// The result document, written to `out` as it is produced.
+void writeResult(std::ostream& out, const Json& operations, const AttributeMap& values,
+                 const DeformAttributes& deformRecord, const std::vector<gxplatform::LoggedMessage>& messages,
+                 const ValueContext& context);
 
 }  // namespace gxhost

@@ -1,40 +1,41 @@
 #include "ValueFactory.h"
 
+#include "ValueClasses.h"
+
 #include "runtime/HostFlags.h"
 
 namespace gxhost {
 
 std::string valueClassOf(std::int32_t type) {
-    switch (type) {
-        case kBoolean: return GxBoolean::className;
-        case kInt: return GxInt::className;
-        case kFloat: return GxFloat::className;
-        case kDouble: return GxDouble::className;
-        case kVector: return GxVector::className;
-        case kMatrix: return GxMatrix::className;
-        case kMesh: return GxMesh::className;
-        case kNurbsSurface: return GxNurbsSurface::className;
-        case kCompound: return GxCompound::className;
-        case kMessage: return GxMessage::className;
-        case kString: return GxString::className;
-        default: return std::string();
-    }
+    std::string name;
+    visitValueClasses([&](auto tag, std::int32_t declarationType) {
+        if (declarationType != type || type == kHostOnlyClass) return false;
+        name = decltype(tag)::Type::className;
+        return true;
+    });
+    return name;
 }
 
 std::shared_ptr<GxData> makeValueOfClass(const std::string& className) {
-    if (className == GxBoolean::className) return std::make_shared<GxBoolean>();
-    if (className == GxInt::className) return std::make_shared<GxInt>();
-    if (className == GxFloat::className) return std::make_shared<GxFloat>();
-    if (className == GxDouble::className) return std::make_shared<GxDouble>();
-    if (className == GxVector::className) return std::make_shared<GxVector>();
-    if (className == GxMatrix::className) return std::make_shared<GxMatrix>();
-    if (className == GxMesh::className) return std::make_shared<GxMesh>();
-    if (className == GxNurbsSurface::className) return std::make_shared<GxNurbsSurface>();
-    if (className == GxCompound::className) return std::make_shared<GxCompound>();
-    if (className == GxMessage::className) return std::make_shared<GxMessage>();
-    if (className == GxString::className) return std::make_shared<GxString>();
-    if (className == GxPtr::className) return std::make_shared<GxPtr>();
-    return nullptr;
+    std::shared_ptr<GxData> value;
+    visitValueClasses([&](auto tag, std::int32_t) {
+        using T = typename decltype(tag)::Type;
+        if (className != T::className) return false;
+        value = std::make_shared<T>();
+        return true;
+    });
+    return value;
+}
+
+const char* classNameOf(const GxData* value) {
+    const char* name = nullptr;
+    visitValueClasses([&](auto tag, std::int32_t) {
+        using T = typename decltype(tag)::Type;
+        if (!dynamic_cast<const T*>(value)) return false;
+        name = T::className;
+        return true;
+    });
+    return name;
 }
 
 std::shared_ptr<GxData> makeDefaultValue(const AttributeDecl& declaration) {

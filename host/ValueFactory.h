@@ -21,6 +21,8 @@ struct HostFlags {
 std::string valueClassOf(std::int32_t type);
 // A new value of the class `className` ("GxInt", ...); null for an unknown name.
 std::shared_ptr<GxData> makeValueOfClass(const std::string& className);
+// The class name of `value` ("GxInt", ...); null for no value or a class the host does not know.
+const char* classNameOf(const GxData* value);
 // A value of the declaration's class holding its default; null for a NURBS curve.
 std::shared_ptr<GxData> makeDefaultValue(const AttributeDecl& declaration);
 

@@ -1,29 +1,21 @@
 #include "ValueReader.h"
 
+#include "ValueClasses.h"
+
 #include <gxplatform/Scene.h>
+
+#include <type_traits>
 
 namespace gxhost {
 namespace {
 
-using ClassReader = std::shared_ptr<GxData> (*)(const Json& entry, const std::string& path,
-                                                const ValueContext& context, const AttributeDecl* declaration);
+// Compounds hold compounds at most this deep; nodes declare one level.
+constexpr int kMaxCompoundDepth = 16;
 
-struct ValueClass {
-    const char* name;
-    bool hasValue;
-    bool hasValues;
-    ClassReader read;
-};
-
-// "value" and, for an array class, "values", each element read by `read`.
-template <class T, class ReadElement>
-std::shared_ptr<GxData> readFields(const Json& entry, const std::string& path, ReadElement read) {
-    auto value = std::make_shared<T>();
-    if (entry.contains("value")) value->value = read(entry.at("value"), fieldPath(path, "value"));
-    if constexpr (HasValues<T>::value)
-        if (entry.contains("values")) value->values = readList(entry.at("values"), fieldPath(path, "values"), read);
-    return value;
-}
+std::vector<EntryChange> readEntriesAt(const Json& entries, const std::string& path, const ValueContext& context,
+                                       const std::vector<AttributeDecl>* declarations, int depth);
+std::shared_ptr<GxData> readValueAt(const Json& entry, const std::string& path, const ValueContext& context,
+                                    const AttributeDecl* declaration, int depth);
 
 MObject readSceneReference(const Json& json, const std::string& path, const ValueContext& context) {
     if (json.is_null()) return MObject();
@@ -53,110 +45,120 @@ void* readPointer(const Json& json, const std::string& path, const ValueContext&
     throw CaseError(path, "unknown pointer \"" + name + "\"; expected one of " + known);
 }
 
-std::shared_ptr<GxData> readBooleanValue(const Json& e, const std::string& p, const ValueContext&,
-                                         const AttributeDecl*) {
-    return readFields<GxBoolean>(e, p, readBool);
+// The reader of one element of each class's "value" and "values".
+bool readElement(ValueClassTag<GxBoolean>, const Json& j, const std::string& p, const ValueContext&) {
+    return readBool(j, p);
 }
-
-std::shared_ptr<GxData> readIntValue(const Json& e, const std::string& p, const ValueContext&, const AttributeDecl*) {
-    return readFields<GxInt>(e, p, readInt32);
+std::int32_t readElement(ValueClassTag<GxInt>, const Json& j, const std::string& p, const ValueContext&) {
+    return readInt32(j, p);
 }
-
-std::shared_ptr<GxData> readFloatValue(const Json& e, const std::string& p, const ValueContext&, const AttributeDecl*) {
-    return readFields<GxFloat>(e, p, readFloat);
+float readElement(ValueClassTag<GxFloat>, const Json& j, const std::string& p, const ValueContext&) {
+    return readFloat(j, p);
 }
-
-std::shared_ptr<GxData> readDoubleValue(const Json& e, const std::string& p, const ValueContext&,
-                                        const AttributeDecl*) {
-    return readFields<GxDouble>(e, p, readDouble);
+double readElement(ValueClassTag<GxDouble>, const Json& j, const std::string& p, const ValueContext&) {
+    return readDouble(j, p);
 }
-
-std::shared_ptr<GxData> readVectorValue(const Json& e, const std::string& p, const ValueContext&,
-                                        const AttributeDecl*) {
-    return readFields<GxVector>(e, p, readVector);
+Imath::V3d readElement(ValueClassTag<GxVector>, const Json& j, const std::string& p, const ValueContext&) {
+    return readVector(j, p);
 }
-
-std::shared_ptr<GxData> readMatrixValue(const Json& e, const std::string& p, const ValueContext&,
-                                        const AttributeDecl*) {
-    return readFields<GxMatrix>(e, p, readMatrix);
+Imath::M44d readElement(ValueClassTag<GxMatrix>, const Json& j, const std::string& p, const ValueContext&) {
+    return readMatrix(j, p);
 }
-
-std::shared_ptr<GxData> readStringValue(const Json& e, const std::string& p, const ValueContext&,
-                                        const AttributeDecl*) {
-    return readFields<GxString>(e, p, readString);
+MObject readElement(ValueClassTag<GxMesh>, const Json& j, const std::string& p, const ValueContext& c) {
+    return readSceneReference(j, p, c);
 }
-
-template <class T>
-std::shared_ptr<GxData> readSceneObjectValue(const Json& e, const std::string& p, const ValueContext& context,
-                                             const AttributeDecl*) {
-    return readFields<T>(e, p, [&](const Json& json, const std::string& at) {
-        return readSceneReference(json, at, context);
-    });
+MObject readElement(ValueClassTag<GxNurbsSurface>, const Json& j, const std::string& p, const ValueContext& c) {
+    return readSceneReference(j, p, c);
 }
-
-std::shared_ptr<GxData> readMessageValue(const Json& e, const std::string& p, const ValueContext& context,
-                                         const AttributeDecl*) {
-    return readFields<GxMessage>(e, p, [&](const Json& json, const std::string& at) {
-        return readPlug(json, at, context);
-    });
+MPlug readElement(ValueClassTag<GxMessage>, const Json& j, const std::string& p, const ValueContext& c) {
+    return readPlug(j, p, c);
 }
-
-std::shared_ptr<GxData> readPointerValue(const Json& e, const std::string& p, const ValueContext& context,
-                                         const AttributeDecl*) {
-    return readFields<GxPtr>(e, p, [&](const Json& json, const std::string& at) {
-        return readPointer(json, at, context);
-    });
+std::string readElement(ValueClassTag<GxString>, const Json& j, const std::string& p, const ValueContext&) {
+    return readString(j, p);
+}
+void* readElement(ValueClassTag<GxPtr>, const Json& j, const std::string& p, const ValueContext& c) {
+    return readPointer(j, p, c);
 }
 
 // Each element is an object of entries laid over the declared children's defaults.
-std::shared_ptr<GxData> readCompoundValue(const Json& entry, const std::string& path, const ValueContext& context,
-                                          const AttributeDecl* declaration) {
+std::shared_ptr<GxData> readCompound(const Json& entry, const std::string& path, const ValueContext& context,
+                                     const AttributeDecl* declaration, int depth) {
     auto compound = std::make_shared<GxCompound>();
     if (!entry.contains("values")) return compound;
+    if (depth >= kMaxCompoundDepth)
+        throw CaseError(path, "compounds nested deeper than " + std::to_string(kMaxCompoundDepth) + " levels");
     const bool declared = declaration && declaration->type == kCompound;
     const std::string valuesPath = fieldPath(path, "values");
     const Json& elements = entry.at("values");
     expectArray(elements, valuesPath);
     for (std::size_t i = 0; i < elements.size(); ++i) {
         AttributeMap element = declared ? buildElementMap(*declaration) : AttributeMap();
-        applyEntries(element, readEntries(elements[i], indexPath(valuesPath, i), context,
-                                          declared ? &declaration->children : nullptr));
+        applyEntries(element, readEntriesAt(elements[i], indexPath(valuesPath, i), context,
+                                            declared ? &declaration->children : nullptr, depth + 1));
         compound->values.push_back(std::move(element));
     }
     return compound;
 }
 
-const ValueClass kValueClasses[] = {
-    {GxBoolean::className, true, false, readBooleanValue},
-    {GxInt::className, true, true, readIntValue},
-    {GxFloat::className, true, true, readFloatValue},
-    {GxDouble::className, true, true, readDoubleValue},
-    {GxVector::className, true, true, readVectorValue},
-    {GxMatrix::className, true, true, readMatrixValue},
-    {GxMesh::className, true, false, readSceneObjectValue<GxMesh>},
-    {GxNurbsSurface::className, true, false, readSceneObjectValue<GxNurbsSurface>},
-    {GxCompound::className, false, true, readCompoundValue},
-    {GxMessage::className, true, false, readMessageValue},
-    {GxString::className, true, true, readStringValue},
-    {GxPtr::className, true, false, readPointerValue},
-};
-
-const ValueClass& valueClassNamed(const Json& json, const std::string& path) {
-    const std::string name = readString(json, path);
-    for (const auto& valueClass : kValueClasses)
-        if (name == valueClass.name) return valueClass;
-    throw CaseError(path, "unknown value class \"" + name + "\"");
+// "value" and, for an array class, "values", each element read by the class's reader.
+template <class T>
+std::shared_ptr<GxData> readFields(const Json& entry, const std::string& path, const ValueContext& context,
+                                   const AttributeDecl* declaration, int depth) {
+    if constexpr (std::is_same_v<T, GxCompound>) {
+        return readCompound(entry, path, context, declaration, depth);
+    } else {
+        const auto read = [&](const Json& json, const std::string& at) {
+            return readElement(ValueClassTag<T>{}, json, at, context);
+        };
+        auto value = std::make_shared<T>();
+        if (entry.contains("value")) value->value = read(entry.at("value"), fieldPath(path, "value"));
+        if constexpr (HasValues<T>::value)
+            if (entry.contains("values"))
+                value->values = readList(entry.at("values"), fieldPath(path, "values"), read);
+        return value;
+    }
 }
 
-void checkFields(const Json& entry, const std::string& path, const ValueClass& valueClass) {
+// Refuses "value" or "values" where the class has none, and any other field.
+void checkFields(const Json& entry, const std::string& path, const char* className, bool hasValue,
+                 bool hasValues) {
     for (const auto& item : entry.items()) {
         const std::string& field = item.key();
         if (field == "class" || field == "indices") continue;
-        if ((field == "value" && valueClass.hasValue) || (field == "values" && valueClass.hasValues)) continue;
+        if ((field == "value" && hasValue) || (field == "values" && hasValues)) continue;
         if (field == "value" || field == "values")
-            throw CaseError(fieldPath(path, field), std::string(valueClass.name) + " has no " + field);
+            throw CaseError(fieldPath(path, field), std::string(className) + " has no " + field);
         throw CaseError(fieldPath(path, field), "unknown field");
     }
+}
+
+// The fields of the class named by the entry's "class", checked and read.
+std::shared_ptr<GxData> readClassFields(const Json& entry, const std::string& path, const ValueContext& context,
+                                        const AttributeDecl* declaration, int depth) {
+    const std::string classPath = fieldPath(path, "class");
+    const std::string name = readString(entry.at("class"), classPath);
+    std::shared_ptr<GxData> value;
+    const bool known = visitValueClasses([&](auto tag, std::int32_t) {
+        using T = typename decltype(tag)::Type;
+        if (name != T::className) return false;
+        checkFields(entry, path, T::className, !std::is_same_v<T, GxCompound>,
+                    HasValues<T>::value || std::is_same_v<T, GxCompound>);
+        value = readFields<T>(entry, path, context, declaration, depth);
+        return true;
+    });
+    if (!known) throw CaseError(classPath, "unknown value class \"" + name + "\"");
+    return value;
+}
+
+// "GX_NODE_PTR" names the node in a help's messages, so a pointer there may only be the node
+// itself or null: anything else would be read as a node.
+void checkNodePointer(const EntryChange& change, const ValueContext& context, const std::string& path) {
+    if (change.key != "GX_NODE_PTR") return;
+    const auto pointer = std::dynamic_pointer_cast<GxPtr>(change.value);
+    if (!pointer || !pointer->value) return;
+    const auto node = context.pointers.find("node");
+    if (node == context.pointers.end() || node->second != pointer->value)
+        throw CaseError(fieldPath(path, "value"), "\"GX_NODE_PTR\" holds the node itself (\"node\") or \"null\"");
 }
 
 const AttributeDecl* findDeclaration(const std::vector<AttributeDecl>* declarations, const std::string& key) {
@@ -167,12 +169,13 @@ const AttributeDecl* findDeclaration(const std::vector<AttributeDecl>* declarati
 }
 
 EntryChange readEntry(const std::string& key, const Json& entry, const std::string& path,
-                      const ValueContext& context, const AttributeDecl* declaration) {
+                      const ValueContext& context, const AttributeDecl* declaration, int depth) {
     EntryChange change;
     change.key = key;
     expectObject(entry, path);
     if (!entry.contains("removed")) {
-        change.value = readValue(entry, path, context, declaration);
+        change.value = readValueAt(entry, path, context, declaration, depth);
+        checkNodePointer(change, context, path);
         return change;
     }
     rejectUnknownFields(entry, path, {"removed"});
@@ -182,32 +185,41 @@ EntryChange readEntry(const std::string& key, const Json& entry, const std::stri
     return change;
 }
 
-}  // namespace
-
-std::shared_ptr<GxData> readValue(const Json& entry, const std::string& path, const ValueContext& context,
-                                  const AttributeDecl* declaration) {
+std::shared_ptr<GxData> readValueAt(const Json& entry, const std::string& path, const ValueContext& context,
+                                    const AttributeDecl* declaration, int depth) {
     expectObject(entry, path);
     const Json& className = requireField(entry, path, "class");
     if (className.is_null()) {
         if (entry.size() > 1) throw CaseError(path, "an entry with no value (\"class\": null) has no other field");
         return nullptr;
     }
-    const ValueClass& valueClass = valueClassNamed(className, fieldPath(path, "class"));
-    checkFields(entry, path, valueClass);
-    auto value = valueClass.read(entry, path, context, declaration);
+    auto value = readClassFields(entry, path, context, declaration, depth);
     if (entry.contains("indices"))
         value->indices = readList(entry.at("indices"), fieldPath(path, "indices"), readInt32);
     return value;
 }
 
-std::vector<EntryChange> readEntries(const Json& entries, const std::string& path, const ValueContext& context,
-                                     const std::vector<AttributeDecl>* declarations) {
+std::vector<EntryChange> readEntriesAt(const Json& entries, const std::string& path, const ValueContext& context,
+                                       const std::vector<AttributeDecl>* declarations, int depth) {
     expectObject(entries, path);
     std::vector<EntryChange> changes;
+    changes.reserve(entries.size());
     for (const auto& item : entries.items())
         changes.push_back(readEntry(item.key(), item.value(), keyPath(path, item.key()), context,
-                                    findDeclaration(declarations, item.key())));
+                                    findDeclaration(declarations, item.key()), depth));
     return changes;
+}
+
+}  // namespace
+
+std::shared_ptr<GxData> readValue(const Json& entry, const std::string& path, const ValueContext& context,
+                                  const AttributeDecl* declaration) {
+    return readValueAt(entry, path, context, declaration, 0);
+}
+
+std::vector<EntryChange> readEntries(const Json& entries, const std::string& path, const ValueContext& context,
+                                     const std::vector<AttributeDecl>* declarations) {
+    return readEntriesAt(entries, path, context, declarations, 0);
 }
 
 void applyEntries(AttributeMap& map, const std::vector<EntryChange>& changes) {

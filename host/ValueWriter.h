@@ -3,6 +3,7 @@
 // entry can be pasted into a case.
 #include "CaseJson.h"
 #include "CaseValues.h"
+#include "JsonStream.h"
 
 #include "runtime/GxValues.h"
 
@@ -12,8 +13,10 @@ namespace gxhost {
 
 // {"class": ..., "value": ..., "values": [...], "indices": [...]}, with the fields of the
 // value's class; {"class": null} for an entry that holds no value.
-Json writeValue(const std::shared_ptr<GxData>& value, const ValueContext& context);
+void writeValue(JsonStream& out, const std::shared_ptr<GxData>& value, const ValueContext& context);
 // Every entry of the map by key, in the map's order.
-Json writeEntries(const AttributeMap& map, const ValueContext& context);
+void writeEntries(JsonStream& out, const AttributeMap& map, const ValueContext& context);
+// One entry as a document of its own, for a record that holds it.
+Json valueDocument(const std::shared_ptr<GxData>& value, const ValueContext& context);
 
 }  // namespace gxhost

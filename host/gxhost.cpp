@@ -2,7 +2,6 @@
 // writes the result document. Exit status 0 when the case ran (whatever the node's
 // statuses), 2 when it could not be read or run.
 #include "CaseRunner.h"
-#include "ResultWriter.h"
 
 #include <gxplatform/MessageLog.h>
 
@@ -11,8 +10,11 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <memory>
+#include <new>
 #include <string>
 
 namespace {
@@ -59,6 +61,7 @@ bool parseOptions(int argc, char** argv, Options& options) {
 class StdoutToStderr {
 public:
     StdoutToStderr() {
+        std::cout.flush();
         std::fflush(stdout);
         saved_ = dup(STDOUT_FILENO);
         if (saved_ >= 0) dup2(STDERR_FILENO, STDOUT_FILENO);
@@ -77,33 +80,62 @@ private:
     int saved_ = -1;
 };
 
-int fail(const std::string& place, const std::string& problem) {
-    std::cerr << "gxhost: " << place << ": " << problem << "\n";
+// Writes the error in pieces: after running out of memory, building one text could fail again.
+int fail(const std::string& place, const char* problem, const char* detail = "") noexcept {
+    try {
+        std::cerr << "gxhost: " << place << ": " << problem << detail << std::endl;
+    } catch (...) {
+    }
     return kCaseNotRun;
 }
 
-gxhost::Json runCaseFile(const Options& options) {
-    gxhost::Case input = gxhost::readCaseFile(options.casePath);
-    if (!options.library.empty()) input.library = gxhost::resolveLibraryPath(options.library, "");
-    StdoutToStderr guard;
-    return gxhost::runCase(input);
+void removeQuietly(const std::string& path) {
+    std::error_code ignored;
+    std::filesystem::remove(path, ignored);
 }
 
-int writeResult(const gxhost::Json& result, const std::string& outputPath) {
-    const std::string text = gxhost::resultText(result);
-    if (outputPath.empty()) {
-        std::cout << text << std::flush;
-        return std::cout ? 0 : fail("standard output", "cannot write the result");
+int writeResultFile(const gxhost::CaseRun& run, const std::string& path) {
+    std::ofstream file(path, std::ios::binary);
+    if (!file) return fail(path, "cannot write the result: ", std::strerror(errno));
+    try {
+        run.writeResult(file);
+        file.close();
+    } catch (...) {
+        removeQuietly(path);
+        throw;
     }
-    std::ofstream file(outputPath, std::ios::binary);
-    file << text;
-    file.close();
-    return file ? 0 : fail(outputPath, std::string("cannot write the result: ") + std::strerror(errno));
+    if (file) return 0;
+    removeQuietly(path);
+    return fail(path, "cannot write the result");
+}
+
+// Runs the case with the node's standard output sent to standard error, then writes the
+// result straight from the node's values.
+int runCaseFile(const Options& options) {
+    gxhost::Case input = gxhost::readCaseFile(options.casePath);
+    if (!options.library.empty()) input.library = gxhost::resolveLibraryPath(options.library, "");
+    std::unique_ptr<gxhost::CaseRun> run;
+    {
+        StdoutToStderr guard;
+        run = std::make_unique<gxhost::CaseRun>(input);
+    }
+    int status = 0;
+    if (options.outputPath.empty()) {
+        run->writeResult(std::cout);
+        std::cout.flush();
+        if (!std::cout) status = fail("standard output", "cannot write the result");
+    } else {
+        status = writeResultFile(*run, options.outputPath);
+    }
+    StdoutToStderr guard;
+    run.reset();
+    return status;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+    std::ios::sync_with_stdio(false);
     Options options;
     if (!parseOptions(argc, argv, options)) {
         std::cerr << kUsage;
@@ -114,11 +146,17 @@ int main(int argc, char** argv) {
         return 0;
     }
     gxplatform::setMessageEcho(options.echo);
+    // Every failure is a line on standard error and the status 2, running out of memory
+    // included: nothing may end the host with terminate.
     try {
-        return writeResult(runCaseFile(options), options.outputPath);
+        return runCaseFile(options);
     } catch (const gxhost::CaseError& e) {
         return fail(options.casePath, e.what());
+    } catch (const std::bad_alloc&) {
+        return fail(options.casePath, "out of memory");
     } catch (const std::exception& e) {
-        return fail(options.casePath, std::string("the case stopped: ") + e.what());
+        return fail(options.casePath, "the case stopped: ", e.what());
+    } catch (...) {
+        return fail(options.casePath, "the case stopped on an unknown exception");
     }
 }

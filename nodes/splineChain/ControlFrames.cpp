@@ -1,5 +1,6 @@
 #include "ControlFrames.h"
 
+#include "ChainThresholds.h"
 #include "FrameRows.h"
 
 #include <ImathMatrixAlgo.h>
@@ -11,10 +12,6 @@
 
 namespace {
 
-// Below this an auto-tangent weight means "leave the control alone", and a product of
-// two chord lengths means "no bend to speak of".
-constexpr double kThreshold = 0.00001;
-
 double autoTangentWeight(const std::vector<double>& denseAutoTangents, std::size_t k) {
     return k < denseAutoTangents.size() ? denseAutoTangents[k] : 1.0;
 }
@@ -23,7 +20,7 @@ double autoTangentWeight(const std::vector<double>& denseAutoTangents, std::size
 // to say (NaN lengths included). Kept in single precision on purpose.
 float bendAngle(const Imath::V3d& lastChord, const Imath::V3d& previousChord) {
     const double lengths = lastChord.length() * previousChord.length();
-    if (!(lengths > kThreshold)) {
+    if (!(lengths > chainThreshold::kBendChordProduct)) {
         return 0.0f;
     }
     const double cosine = std::clamp((lastChord ^ previousChord) / lengths, -1.0, 1.0);
@@ -105,7 +102,7 @@ std::vector<Imath::M44d> computeControlFrames(const std::vector<Imath::M44d>& co
     // In order: each automatic frame starts from its predecessor's final one.
     for (std::size_t k = 1; k < frames.size(); ++k) {
         const double weight = autoTangentWeight(denseAutoTangents, k);
-        if (weight < kThreshold) {
+        if (weight < chainThreshold::kAutoTangentWeight) {
             continue;
         }
         orientTowardsChain(frames, k, weight, tipRotation);

@@ -8,6 +8,8 @@
 // and can be read from many threads at once. The parameter steps are single
 // precision and the points, weights and lengths double precision, on purpose: the
 // results depend on that rounding, so keep every step's type as it is.
+#include "ChainThresholds.h"
+
 #include <ImathVec.h>
 
 #include <cmath>
@@ -42,7 +44,7 @@ inline Imath::V3d SplinePath::pointAt(float t) const {
     const double segmentCount = std::floor((static_cast<double>(controlPoints.size()) + 2.0) / 3.0) - 1.0;
     const int nseg = static_cast<int>(segmentCount);
     const float s = static_cast<float>(nseg) * t;
-    const double first = std::floor(static_cast<double>(s) - 0.00001);
+    const double first = std::floor(static_cast<double>(s) - chainThreshold::kSegmentBias);
     int segment = 0;
     if (first > 0.0) segment = first < static_cast<double>(nseg - 1) ? static_cast<int>(first) : nseg - 1;
 

@@ -1,15 +1,9 @@
 #include "TailExtension.h"
 
+#include "ChainThresholds.h"
+#include "NormalisedIndex.h"
+
 namespace {
-
-constexpr double kFullStretch = 0.99999;
-// A reverse blend at either end within this margin counts as fully forwards/backwards.
-constexpr double kForwards = 0.00001;
-constexpr double kBackwards = 0.99999;
-
-double normalisedIndex(std::int32_t i, std::int32_t numTransform) {
-    return static_cast<double>(static_cast<float>(i) / static_cast<float>(numTransform - 1));
-}
 
 // The neighbour's spacing step towards the path's end point `pathEnd`; once the
 // neighbour has passed the end (the way to it turns against the outward tangent) the
@@ -29,7 +23,7 @@ void extendForwards(const SplinePath& path, double curveLength, double stretch, 
                     std::int32_t numTransform, double spacing, std::vector<Imath::V3d>& outputTranslate) {
     const Imath::V3d endTangent = path.tangentAt(1.0f);
     for (std::int32_t i = 1; i < numTransform; ++i) {
-        const double arcPosition = normalisedIndex(i, numTransform) * baseLength + move;
+        const double arcPosition = static_cast<double>(normalisedIndex(i, numTransform)) * baseLength + move;
         if (arcPosition > curveLength) {
             const Imath::V3d candidate = tailCandidate(outputTranslate[i - 1], path.pointAt(1.0f), endTangent, spacing);
             outputTranslate[i] = mixByStretch(outputTranslate[i], candidate, stretch);
@@ -41,7 +35,8 @@ void extendBackwards(const SplinePath& path, double curveLength, double stretch,
                      std::int32_t numTransform, double spacing, std::vector<Imath::V3d>& outputTranslate) {
     const Imath::V3d outwardTangent = -path.tangentAt(0.0f);
     for (std::int32_t i = numTransform - 2; i >= 0; --i) {
-        const double arcPosition = normalisedIndex(i, numTransform) * baseLength + (curveLength - baseLength) + move;
+        const double arcPosition =
+            static_cast<double>(normalisedIndex(i, numTransform)) * baseLength + (curveLength - baseLength) + move;
         if (arcPosition < 0.0) {
             const Imath::V3d candidate =
                 tailCandidate(outputTranslate[i + 1], path.pointAt(0.0f), outwardTangent, spacing);
@@ -54,13 +49,13 @@ void extendBackwards(const SplinePath& path, double curveLength, double stretch,
 
 void extendTail(const SplinePath& path, double curveLength, double stretch, double reverse, double baseLength,
                 double move, std::int32_t numTransform, std::vector<Imath::V3d>& outputTranslate) {
-    if (!(stretch < kFullStretch) || numTransform < 2) {
+    if (!(stretch < chainThreshold::kFullStretch) || numTransform < 2) {
         return;
     }
     const double spacing = baseLength / static_cast<double>(numTransform - 1);
-    if (reverse < kForwards) {
+    if (reverse < chainThreshold::kFullyForwards) {
         extendForwards(path, curveLength, stretch, baseLength, move, numTransform, spacing, outputTranslate);
-    } else if (reverse > kBackwards) {
+    } else if (reverse > chainThreshold::kFullyBackwards) {
         extendBackwards(path, curveLength, stretch, baseLength, move, numTransform, spacing, outputTranslate);
     }
 }

@@ -1,6 +1,8 @@
 #include "TransformEvaluation.h"
 
+#include "ChainThresholds.h"
 #include "FrameRows.h"
+#include "NormalisedIndex.h"
 
 #include <ImathMatrixAlgo.h>
 #include <ImathQuat.h>
@@ -16,17 +18,8 @@ namespace {
 
 // The radians-to-degrees factor the rig has always used; not 180 / pi.
 constexpr double kDegreesPerRadian = 57.2958;
-constexpr double kThreshold = 0.00001;
 constexpr float kMinAxisScale = 0.01f;
 constexpr float kMaxAxisScale = 10.0f;
-
-// A lone transform has no spacing to divide by: it sits where the first of many would.
-float normalisedIndex(int i, std::int32_t numTransform) {
-    if (numTransform < 2) {
-        return 0.0f;
-    }
-    return static_cast<float>(i) / static_cast<float>(numTransform - 1);
-}
 
 // A pin weight of the controls; one past the dense array counts as pinned, its default.
 float pinWeight(const std::vector<float>& densePins, std::size_t j) {
@@ -100,7 +93,7 @@ float clampParameter(float p) {
 }
 
 float chainParameter(const evaluateTransforms& body, float u) {
-    const float pinned = body.stretch > kThreshold ? pinnedParameter(body, u) : 0.0f;
+    const float pinned = body.stretch > chainThreshold::kPinnedStretch ? pinnedParameter(body, u) : 0.0f;
     const float plain = plainParameter(body, u);
     const float squashTarget =
         static_cast<float>(body.reverse * body.squash + (1.0 - body.reverse) * (body.squash * 0.0));
@@ -122,7 +115,7 @@ ControlIndex controlIndexAt(float p, std::int32_t numControls, std::size_t frame
     const int lastControl = controls - 1;
 
     const float scaled = static_cast<float>(lastControl) * p;
-    const float upperBound = static_cast<float>(static_cast<double>(lastControl) - kThreshold);
+    const float upperBound = static_cast<float>(static_cast<double>(lastControl) - chainThreshold::kLastSpanBias);
     const float x = scaled < 0.0f ? 0.0f : (scaled > upperBound ? upperBound : scaled);
 
     ControlIndex index;

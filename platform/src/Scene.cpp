@@ -1,21 +1,14 @@
-#include "SceneStore.h"
-
+// Nodes and the DAG of the stand-in's scene.
 #include <gxplatform/Scene.h>
 
 #include <algorithm>
 
+#include "SceneStore.h"
+
 namespace gxplatform {
-namespace detail {
 
-SceneStore& scene() {
-    static SceneStore instance;
-    return instance;
-}
-
-}  // namespace detail
-
+using detail::Lock;
 using detail::scene;
-using Lock = std::lock_guard<std::recursive_mutex>;
 
 namespace {
 
@@ -29,26 +22,37 @@ void detachFromParent(detail::SceneStore& s, std::uint64_t child) {
     record->parent = 0;
 }
 
+// Whether `node` is `ancestor` or lies below it.
+bool isWithin(detail::SceneStore& s, std::uint64_t node, std::uint64_t ancestor) {
+    for (auto* record = s.node(node); record; record = s.node(record->parent)) {
+        if (node == ancestor) return true;
+        node = record->parent;
+    }
+    return false;
+}
+
 }  // namespace
 
 void resetScene() {
     Lock lock(scene().mutex);
-    scene().nodes.clear();
-    scene().plugs.clear();
+    scene().clear();
 }
 
 MObject createNode(const std::string& name, const std::string& type) {
     Lock lock(scene().mutex);
-    const std::uint64_t handle = scene().nextHandle++;
-    scene().nodes[handle] = detail::NodeRecord{name, type, false, 0, {}};
-    return MObject(handle);
+    detail::NodeRecord record;
+    record.name = name;
+    record.type = type;
+    return MObject(scene().addNode(std::move(record)));
 }
 
 MObject createDagNode(const std::string& name, const std::string& type, const MObject& parent) {
     Lock lock(scene().mutex);
-    const std::uint64_t handle = scene().nextHandle++;
-    scene().nodes[handle] = detail::NodeRecord{name, type, true, 0, {}};
-    MObject node(handle);
+    detail::NodeRecord record;
+    record.name = name;
+    record.type = type;
+    record.dag = true;
+    MObject node(scene().addNode(std::move(record)));
     if (!parent.isNull()) setParent(node, parent);
     return node;
 }
@@ -58,6 +62,8 @@ void setParent(const MObject& child, const MObject& parent) {
     auto& s = scene();
     auto* record = s.node(child.handle());
     if (!record) return;
+    // A node under itself would make every walk up the DAG endless.
+    if (isWithin(s, parent.handle(), child.handle())) return;
     detachFromParent(s, child.handle());
     if (auto* p = s.node(parent.handle())) {
         p->children.push_back(child.handle());
@@ -72,9 +78,7 @@ void deleteNode(const MObject& node) {
     if (!record) return;
     detachFromParent(s, node.handle());
     for (std::uint64_t child : std::vector<std::uint64_t>(record->children)) deleteNode(MObject(child));
-    for (auto it = s.plugs.begin(); it != s.plugs.end();)
-        it = it->second.node == node.handle() ? s.plugs.erase(it) : std::next(it);
-    s.nodes.erase(node.handle());
+    s.eraseNode(node.handle());
 }
 
 bool exists(const MObject& node) {
@@ -102,9 +106,9 @@ std::string nodeType(const MObject& node) {
 
 MObject findNode(const std::string& name) {
     Lock lock(scene().mutex);
-    for (const auto& [handle, record] : scene().nodes)
-        if (record.name == name) return MObject(handle);
-    return MObject();
+    auto it = scene().nodesByName.lower_bound(name);
+    if (it != scene().nodesByName.end() && it->first != name) it = scene().nodesByName.end();
+    return it == scene().nodesByName.end() ? MObject() : MObject(it->second);
 }
 
 MObject parentOf(const MObject& node) {
@@ -119,25 +123,6 @@ std::vector<MObject> childrenOf(const MObject& node) {
     if (auto* record = scene().node(node.handle()))
         for (std::uint64_t child : record->children) result.emplace_back(child);
     return result;
-}
-
-MPlug plug(const MObject& node, const std::string& attribute) {
-    Lock lock(scene().mutex);
-    auto& s = scene();
-    if (!s.node(node.handle())) return MPlug();
-    for (const auto& [handle, record] : s.plugs)
-        if (record.node == node.handle() && record.attribute == attribute) return MPlug(handle);
-    const std::uint64_t handle = s.nextHandle++;
-    s.plugs[handle] = detail::PlugRecord{node.handle(), attribute};
-    return MPlug(handle);
-}
-
-MPlug messagePlug(const MObject& node) { return plug(node, "message"); }
-
-std::string plugAttribute(const MPlug& p) {
-    Lock lock(scene().mutex);
-    auto* record = scene().plug(p.handle());
-    return record ? record->attribute : std::string();
 }
 
 }  // namespace gxplatform

@@ -64,6 +64,7 @@ TEST_F(CaseErrors, EachFaultNamesItsPlace) {
         {R"({"node": null})", true, "operations", "missing"},
         {R"({"node": null, "operations": []})", true, "library", "no node library"},
         {R"({"extra": 1})", false, "extra", "unknown field"},
+        {R"({"node\n": null, "operations": []})", true, R"(["node\n"])", "unknown field"},
         {R"({"node": 3})", false, "node", "expected a string, found an integer"},
         {R"({"node": "ghost"})", false, "node", "no scene object named \"ghost\""},
         {R"({"library": "missing.so"})", false, "library", "/missing.so': "},
@@ -98,6 +99,10 @@ TEST_F(CaseErrors, EachFaultNamesItsPlace) {
          "values[\"minimalNode__count\"].value", "out of range"},
         {R"({"values": {"minimalNode__count": {"class": "GxInt", "value": 1.5}}})", false,
          "values[\"minimalNode__count\"].value", "expected an integer"},
+        {R"({"values": {"minimalNode__count": {"class": "GxInt", "value": 1E+2}}})", false,
+         "values[\"minimalNode__count\"].value", "found one written with an exponent"},
+        {R"({"values": {"minimalNode__count": {"class": "GxInt", "values": [123456789012345678901234567890]}}})",
+         false, "values[\"minimalNode__count\"].values[0]", "out of range for a 32-bit integer"},
         {R"({"values": {"k": {"class": "GxFloat", "value": 1e39}}})", false, "values[\"k\"].value", "out of range"},
         {R"({"values": {"k": {"class": "GxDouble", "values": [1, true]}}})", false, "values[\"k\"].values[1]",
          "expected a number"},
@@ -128,6 +133,10 @@ TEST_F(CaseErrors, EachFaultNamesItsPlace) {
          "unknown pointer \"somewhere\""},
         {R"({"values": {"k": {"class": "GxCompound", "values": [{}, {"c": {"class": "GxInt", "value": true}}]}}})",
          false, "values[\"k\"].values[1][\"c\"].value", "expected an integer, found a boolean"},
+        {R"({"operations": [{"operation": "help", "values": {"GX_NODE_PTR": {"class": "GxPtr", "value": "GetAttributes"}}}]})",
+         false, "operations[0].values[\"GX_NODE_PTR\"].value", "the node itself"},
+        {R"({"values": {"GX_NODE_PTR": {"class": "GxPtr", "value": "DeformAttributes"}}})", false,
+         "values[\"GX_NODE_PTR\"].value", "the node itself"},
         {R"({"operations": ["run", {"operation": "help", "values": {"OUTPUT": {"class": "GxText"}}}]})", false,
          "operations[1].values[\"OUTPUT\"].class", "unknown value class"},
     };
@@ -140,6 +149,40 @@ TEST_F(CaseErrors, EachFaultNamesItsPlace) {
             EXPECT_EQ(e.place(), c.place) << c.text;
             EXPECT_NE(e.problem().find(c.problem), std::string::npos) << c.text << "\n  problem: " << e.problem();
         }
+    }
+}
+
+// A compound's elements hold compounds at most 16 deep.
+TEST_F(CaseErrors, CompoundsNestAtMostSixteenDeep) {
+    struct Case {
+        int depth;
+        bool refused;
+    };
+    for (const Case c : {Case{16, false}, Case{17, true}}) {
+        Json entry = Json{{"class", "GxCompound"}, {"values", Json::array()}};
+        for (int level = 1; level < c.depth; ++level)
+            entry = Json{{"class", "GxCompound"}, {"values", {{{"c", entry}}}}};
+        const std::string path = writeCase(baseCaseWith(Json{{"values", {{"k", entry}}}}.dump().c_str()));
+        if (!c.refused) {
+            EXPECT_NO_THROW(runCase(readCaseFile(path))) << c.depth;
+            continue;
+        }
+        try {
+            runCase(readCaseFile(path));
+            ADD_FAILURE() << "no fault found at depth " << c.depth;
+        } catch (const CaseError& e) {
+            EXPECT_NE(e.problem().find("compounds nested deeper than 16"), std::string::npos) << e.problem();
+        }
+    }
+}
+
+TEST_F(CaseErrors, DirectoryIsNotACaseFile) {
+    try {
+        readCaseFile(folder.string());
+        ADD_FAILURE() << "a directory was read as a case";
+    } catch (const CaseError& e) {
+        EXPECT_EQ(e.place(), "");
+        EXPECT_EQ(e.problem(), "is a directory, not a case file");
     }
 }
 

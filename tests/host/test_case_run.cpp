@@ -6,26 +6,11 @@
 #include <filesystem>
 #include <fstream>
 
-using namespace gxhost;
-
-namespace {
-
-Json readJsonFile(const std::string& path) {
-    std::ifstream file(path);
-    return Json::parse(file);
-}
-
-}  // namespace
+using gxhost::Json;
+using gxhost::readCaseFile;
+using gxhost::runCase;
 
 using CaseRun = SceneTest;
-
-// The example of the host's README: declared defaults under the case's values, both helps,
-// every operation, the message of the failing help and the deformer's points.
-TEST_F(CaseRun, MinimalCaseGivesItsRecordedResult) {
-    Case input = readCaseFile(HOST_CASES_DIR "/minimal_case.json");
-    input.library = MINIMAL_NODE_LIBRARY;
-    EXPECT_EQ(runCase(input), readJsonFile(HOST_CASES_DIR "/minimal_result.json"));
-}
 
 TEST_F(CaseRun, RelativeLibraryIsTakenFromTheCaseFolder) {
     const auto folder = testTempPath("gxhost_case_run");

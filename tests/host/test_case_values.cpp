@@ -26,7 +26,7 @@ protected:
     Json throughMap(const Json& entry) {
         AttributeMap map;
         applyEntries(map, readEntries(Json{{"k", entry}}, "values", context, nullptr));
-        return writeEntries(map, context).at("k");
+        return valueDocument(map.at("k"), context);
     }
 
     ValueContext context;
@@ -126,21 +126,25 @@ TEST_F(CaseValues, CompoundElementsStartFromTheDeclaredChildren) {
 }
 
 TEST(CaseNumbers, DoublesAndFloatsReadBackBitExactFromTheirText) {
-    const double doubles[] = {0.1, 1.0 / 3.0, 5e-324, DBL_MIN, DBL_MAX, -0.0, std::nextafter(1.0, 2.0),
-                              123456789.123456789, std::numeric_limits<double>::quiet_NaN(),
-                              std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity()};
-    for (double d : doubles) {
-        const std::string text = writeDouble(d).dump();
-        EXPECT_TRUE(sameBits(readDouble(Json::parse(text), "d"), d)) << text;
-        EXPECT_LE(significantDigits(text), 17u) << text;
-    }
-    const float floats[] = {0.1f, 1.0f / 3.0f, 1e-45f, FLT_MIN, FLT_MAX, -0.0f, std::nextafter(1.0f, 2.0f),
-                            16777215.0f, std::numeric_limits<float>::quiet_NaN(),
-                            std::numeric_limits<float>::infinity(), -std::numeric_limits<float>::infinity()};
-    for (float f : floats) {
-        const std::string text = writeFloat(f).dump();
-        EXPECT_TRUE(sameBits(readFloat(Json::parse(text), "f"), f)) << text;
-        EXPECT_LE(significantDigits(text), 9u) << text;
+    struct Case {
+        double value;
+        bool single;  // written and read as a float
+    };
+    constexpr double kNan = std::numeric_limits<double>::quiet_NaN();
+    constexpr double kInf = std::numeric_limits<double>::infinity();
+    const Case cases[] = {
+        {0.1, false}, {1.0 / 3.0, false}, {5e-324, false}, {DBL_MIN, false}, {DBL_MAX, false}, {-0.0, false},
+        {std::nextafter(1.0, 2.0), false}, {123456789.123456789, false}, {kNan, false}, {kInf, false},
+        {-kInf, false}, {0.1f, true}, {1.0f / 3.0f, true}, {1e-45f, true}, {FLT_MIN, true}, {FLT_MAX, true},
+        {-0.0f, true}, {std::nextafter(1.0f, 2.0f), true}, {16777215.0f, true}, {kNan, true}, {kInf, true},
+        {-kInf, true},
+    };
+    for (const auto& c : cases) {
+        const std::string text = c.single ? writeFloat(float(c.value)).dump() : writeDouble(c.value).dump();
+        const bool same = c.single ? sameBits(readFloat(Json::parse(text), "f"), float(c.value))
+                                   : sameBits(readDouble(Json::parse(text), "d"), c.value);
+        EXPECT_TRUE(same) << text;
+        EXPECT_LE(significantDigits(text), c.single ? 9u : 17u) << text;
     }
 }
 

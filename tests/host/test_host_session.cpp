@@ -44,11 +44,24 @@ TEST_F(Host, HelpFaultNamesTheNodeThroughItsObject) {
     EXPECT_EQ(map.count("OUTPUT"), 0u);
 }
 
-TEST(HostLoading, MissingLibraryIsAClearError) {
-    try {
-        HostSession session("/nonexistent/library.so", MObject());
-        FAIL() << "expected an error";
-    } catch (const std::runtime_error& e) {
-        EXPECT_NE(std::string(e.what()).find("/nonexistent/library.so"), std::string::npos);
+TEST(HostLoading, UnusableLibrariesAreClearErrors) {
+    struct Case {
+        const char* library;
+        const char* problem;
+    };
+    const Case cases[] = {
+        {"/nonexistent/library.so", "cannot load node library '/nonexistent/library.so'"},
+        {UNUSABLE_NULL_CREATE_LIBRARY, "cannot be used: its create made no node"},
+        {UNUSABLE_NO_CREATE_LIBRARY, "cannot be used: it does not export \"create\""},
+        {UNUSABLE_NO_HELP_LIBRARY, "cannot be used: it does not export \"help\""},
+    };
+    for (const auto& c : cases) {
+        try {
+            HostSession session(c.library, MObject());
+            ADD_FAILURE() << "no error for " << c.library;
+        } catch (const std::runtime_error& e) {
+            EXPECT_NE(std::string(e.what()).find(c.problem), std::string::npos) << e.what();
+            EXPECT_NE(std::string(e.what()).find(c.library), std::string::npos) << e.what();
+        }
     }
 }

@@ -33,9 +33,24 @@ TEST(ValueFactory, EachDeclaredTypeGetsItsValueClassWithItsDefault) {
     EXPECT_EQ(map.size(), 6u + 4u);
 }
 
+// Declaration type -> class name -> new value -> the class name of that value.
 TEST(ValueFactory, ClassNamesRoundTrip) {
-    for (const char* name : {"GxBoolean", "GxInt", "GxFloat", "GxDouble", "GxVector", "GxMatrix", "GxMesh",
-                             "GxNurbsSurface", "GxCompound", "GxMessage", "GxString", "GxPtr"})
-        EXPECT_NE(makeValueOfClass(name), nullptr) << name;
+    struct Case {
+        std::int32_t type;  // -1: a host-only class
+        const char* name;
+    };
+    const Case cases[] = {
+        {kBoolean, "GxBoolean"}, {kInt, "GxInt"},         {kFloat, "GxFloat"},
+        {kDouble, "GxDouble"},   {kVector, "GxVector"},   {kMatrix, "GxMatrix"},
+        {kMesh, "GxMesh"},       {kNurbsSurface, "GxNurbsSurface"},
+        {kCompound, "GxCompound"}, {kMessage, "GxMessage"}, {kString, "GxString"},
+        {-1, "GxPtr"},           {kNurbsCurve, ""},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(valueClassOf(c.type), c.type < 0 ? "" : c.name) << c.name;
+        const auto value = makeValueOfClass(c.name);
+        const char* madeName = classNameOf(value.get());
+        EXPECT_STREQ(madeName ? madeName : "", c.name) << c.name;
+    }
     EXPECT_EQ(makeValueOfClass("GxNothing"), nullptr);
 }

@@ -1,10 +1,11 @@
 #pragma once
-// The three copies of the kernels, with whether this machine can run each one.
+// The three copies of the print support and the curve-chain greeting, with whether this
+// machine can run each one.
 #include <array>
 #include <cstdint>
 
-#include "kernels/GreetKernel.h"
-#include "kernels/KernelPrint.h"
+#include "kernels/common/KernelPrint.h"
+#include "kernels/splineChain/GreetKernel.h"
 
 struct KernelCopy {
     const char* name;
@@ -19,13 +20,14 @@ struct KernelCopy {
 
 inline const std::array<KernelCopy, 3>& kernelCopies() {
     namespace k = kernels;
+    namespace chain = kernels::splineChain;
     static const std::array<KernelCopy, 3> copies{{
-        {"SSE2", true, k::sse2::kLaneCount, k::sse2::kAllLanesOn, k::sse2::greet, k::sse2::greetMasked,
-         k::sse2::zeroEntry, k::sse2::kernelPrint},
-        {"SSE4", __builtin_cpu_supports("sse4.1") != 0, k::sse4::kLaneCount, k::sse4::kAllLanesOn, k::sse4::greet,
-         k::sse4::greetMasked, k::sse4::zeroEntry, k::sse4::kernelPrint},
-        {"AVX", __builtin_cpu_supports("avx") != 0, k::avx::kLaneCount, k::avx::kAllLanesOn, k::avx::greet,
-         k::avx::greetMasked, k::avx::zeroEntry, k::avx::kernelPrint},
+        {"SSE2", true, k::sse2::kLaneCount, k::sse2::kAllLanesOn, chain::sse2::greet, chain::sse2::greetMasked,
+         chain::sse2::zeroEntry, k::sse2::kernelPrint},
+        {"SSE4", __builtin_cpu_supports("sse4.1") != 0, k::sse4::kLaneCount, k::sse4::kAllLanesOn, chain::sse4::greet,
+         chain::sse4::greetMasked, chain::sse4::zeroEntry, k::sse4::kernelPrint},
+        {"AVX", __builtin_cpu_supports("avx") != 0, k::avx::kLaneCount, k::avx::kAllLanesOn, chain::avx::greet,
+         chain::avx::greetMasked, chain::avx::zeroEntry, k::avx::kernelPrint},
     }};
     return copies;
 }

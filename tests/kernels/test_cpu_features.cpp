@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "kernels/CpuFeatures.h"
+#include "kernels/common/CpuFeatures.h"
 
 using kernels::classifyTargetLevel;
 using kernels::CpuFeatureWords;

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "StdoutCapture.h"
-#include "kernels/CpuFeatures.h"
-#include "kernels/GreetDispatch.h"
-#include "kernels/GreetKernel.h"
-#include "kernels/TargetDispatch.h"
+#include "kernels/common/CpuFeatures.h"
+#include "kernels/common/TargetDispatch.h"
+#include "kernels/splineChain/GreetDispatch.h"
+#include "kernels/splineChain/GreetKernel.h"
 
 using kernels::KernelTarget;
 using kernels::targetLevel;
@@ -25,14 +25,14 @@ TEST(GreetDispatch, ProbesOnFirstCallAndKeepsTheLevel) {
     targetLevel = -1;
     {
         StdoutCapture out;
-        kernels::greetDispatch();
+        kernels::splineChain::greetDispatch();
         EXPECT_EQ(out.text(), kernels::kGreetingText);
     }
     const int probed = kernels::probeTargetLevel();
     EXPECT_EQ(targetLevel, probed);
 
     StdoutCapture again;
-    kernels::greetDispatch();
+    kernels::splineChain::greetDispatch();
     EXPECT_EQ(again.text(), kernels::kGreetingText);
     EXPECT_EQ(targetLevel, probed);
 }
@@ -41,13 +41,13 @@ TEST(GreetDispatch, UsesAStoredLevelWithoutProbing) {
     // Level 0 runs the SSE2 copy, which every x86-64 processor can run.
     targetLevel = 0;
     StdoutCapture out;
-    kernels::greetDispatch();
+    kernels::splineChain::greetDispatch();
     EXPECT_EQ(out.text(), kernels::kGreetingText);
     EXPECT_EQ(targetLevel, 0);
 }
 
 TEST(GreetDispatchDeathTest, NegativeLevelAborts) {
     targetLevel = -2;
-    EXPECT_DEATH(kernels::greetDispatch(), "");
+    EXPECT_DEATH(kernels::splineChain::greetDispatch(), "");
     targetLevel = -1;
 }

@@ -1,10 +1,10 @@
-#include "support/SceneFixture.h"
-
 #include <maya/MDagPath.h>
 #include <maya/MFnDependencyNode.h>
 #include <maya/MGlobal.h>
 #include <maya/MPlug.h>
 #include <maya/MUIDrawManager.h>
+
+#include "support/SceneFixture.h"
 
 using namespace gxplatform;
 
@@ -65,7 +65,7 @@ TEST_F(Scene, MessagesAreLoggedInOrderWithTheirChannel) {
     EXPECT_EQ(log[2].channel, "python");
     EXPECT_FALSE(log[2].displayEnabled);
     EXPECT_EQ(log[3].channel, "perror");
-    EXPECT_EQ(log[3].text, "curve: (kFailure): Failure");
+    EXPECT_EQ(log[3].text, "curve: (kFailure): Unexpected Internal Failure");
 }
 
 TEST_F(Scene, DrawManagerRecordsCallsInOrder) {

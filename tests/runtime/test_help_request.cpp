@@ -4,6 +4,9 @@
 #include "runtime/GxValues.h"
 #include "runtime/HelpRequest.h"
 
+#include <sys/mman.h>
+#include <unistd.h>
+
 namespace {
 
 class StubNode : public GxNode {
@@ -95,21 +98,27 @@ TEST_F(Help, ChecksThePointerEntriesInOrder) {
     }
 }
 
+// Each change leaves the reply as it is; when a fault is reported all the same, its message
+// names the node "GX_NODE_PTR" points to, or none when that entry cannot name one.
 TEST_F(Help, UnusedEntriesChangeNothing) {
     struct Case {
         const char* name;
         void (*change)(AttributeMap&);
+        const char* namedNode;
     };
     const Case cases[] = {
-        {"HELP of another class", [](AttributeMap& m) { m["HELP"] = std::make_shared<GxInt>(); }},
-        {"HELP empty pointer", [](AttributeMap& m) { m["HELP"] = nullptr; }},
-        {"HELP missing", [](AttributeMap& m) { m.erase("HELP"); }},
-        {"NODE_NAME other text", [](AttributeMap& m) { m["NODE_NAME"] = std::make_shared<GxString>("other"); }},
-        {"NODE_NAME of another class", [](AttributeMap& m) { m["NODE_NAME"] = std::make_shared<GxInt>(); }},
-        {"NODE_NAME missing", [](AttributeMap& m) { m.erase("NODE_NAME"); }},
-        {"GX_NODE_PTR null", [](AttributeMap& m) { m["GX_NODE_PTR"] = pointer(nullptr); }},
-        {"GX_NODE_PTR missing", [](AttributeMap& m) { m.erase("GX_NODE_PTR"); }},
-        {"GX_NODE_PTR of another class", [](AttributeMap& m) { m["GX_NODE_PTR"] = std::make_shared<GxInt>(); }},
+        {"HELP of another class", [](AttributeMap& m) { m["HELP"] = std::make_shared<GxInt>(); }, "chain1"},
+        {"HELP empty pointer", [](AttributeMap& m) { m["HELP"] = nullptr; }, "chain1"},
+        {"HELP missing", [](AttributeMap& m) { m.erase("HELP"); }, "chain1"},
+        {"NODE_NAME other text", [](AttributeMap& m) { m["NODE_NAME"] = std::make_shared<GxString>("other"); },
+         "chain1"},
+        {"NODE_NAME of another class", [](AttributeMap& m) { m["NODE_NAME"] = std::make_shared<GxInt>(); }, "chain1"},
+        {"NODE_NAME missing", [](AttributeMap& m) { m.erase("NODE_NAME"); }, "chain1"},
+        {"GX_NODE_PTR null", [](AttributeMap& m) { m["GX_NODE_PTR"] = pointer(nullptr); }, ""},
+        {"GX_NODE_PTR missing", [](AttributeMap& m) { m.erase("GX_NODE_PTR"); }, ""},
+        {"GX_NODE_PTR of another class", [](AttributeMap& m) { m["GX_NODE_PTR"] = std::make_shared<GxInt>(); }, ""},
+        {"GX_NODE_PTR as its name", [](AttributeMap& m) { m["GX_NODE_PTR"] = std::make_shared<GxString>("chain1"); },
+         ""},
     };
     for (const auto& c : cases) {
         SetUp();
@@ -117,20 +126,25 @@ TEST_F(Help, UnusedEntriesChangeNothing) {
         EXPECT_EQ(ask(), 0) << c.name;
         EXPECT_EQ(output(), "Commands: ") << c.name;
         EXPECT_TRUE(errors().empty()) << c.name;
+
+        SetUp();
+        c.change(map);
+        map["DEFORM_ATTRIBUTES_PTR"] = pointer(nullptr);
+        EXPECT_EQ(ask(), 1) << c.name;
+        EXPECT_EQ(errors(),
+                  std::vector<std::string>{std::string(c.namedNode) + ": ASSERT error (splineChain:50): Invalid DeformAttributes"})
+            << c.name;
     }
 }
 
-TEST_F(Help, UnusableNodePointerNamesTheNodeAsANullObject) {
-    const std::vector<void (*)(AttributeMap&)> changes = {
-        [](AttributeMap& m) { m["GX_NODE_PTR"] = pointer(nullptr); },
-        [](AttributeMap& m) { m.erase("GX_NODE_PTR"); },
-        [](AttributeMap& m) { m["GX_NODE_PTR"] = std::make_shared<GxString>("chain1"); },
-    };
-    for (auto change : changes) {
-        SetUp();
-        change(map);
-        map["DEFORM_ATTRIBUTES_PTR"] = pointer(nullptr);
-        EXPECT_EQ(ask(), 1);
-        EXPECT_EQ(errors(), std::vector<std::string>{": ASSERT error (splineChain:50): Invalid DeformAttributes"});
-    }
+// A request without a fault never reads what "GX_NODE_PTR" points to: here, memory that
+// cannot be read at all.
+TEST_F(Help, NodeIsReadOnlyToNameItInAMessage) {
+    const long pageSize = sysconf(_SC_PAGESIZE);
+    void* unreadable = mmap(nullptr, pageSize, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    ASSERT_NE(unreadable, MAP_FAILED);
+    map["GX_NODE_PTR"] = pointer(unreadable);
+    EXPECT_EQ(ask(), 0);
+    EXPECT_EQ(output(), "Commands: ");
+    munmap(unreadable, pageSize);
 }

@@ -99,12 +99,29 @@ TEST_F(Check, EachMissingOrMistypedEntryIsNamedWithItsClass) {
 }
 
 TEST_F(Check, OnlyTheFirstFaultIsReported) {
-    AttributeMap map = fullMap();
-    map.erase("splineChain__numControls");
-    map["splineChain__pins"] = std::make_shared<GxDouble>();
-    EXPECT_EQ(node.checkAttributes(map), kFailure);
-    EXPECT_EQ(errors(), std::vector<std::string>{
-                            "chain1: get attributes: cannot find 'splineChain__numControls' (GxInt) attribute"});
+    struct Case {
+        const char* name;
+        bool emptyMap;
+        const char* missing;
+        const char* mistyped;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"missing before mistyped", false, "splineChain__numControls", "splineChain__pins",
+         "chain1: get attributes: cannot find 'splineChain__numControls' (GxInt) attribute"},
+        {"mistyped before missing", false, "splineChain__waveOffset", "CACHE_ATTRIBUTES",
+         "chain1: get attributes: invalid type of 'CACHE_ATTRIBUTES' (GxBoolean expected)"},
+        {"empty map", true, nullptr, nullptr, "chain1: get attributes: cannot find 'DEBUG_MODE' (GxInt) attribute"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        AttributeMap map = c.emptyMap ? AttributeMap() : fullMap();
+        if (c.missing) map.erase(c.missing);
+        if (c.mistyped) map[c.mistyped] = std::make_shared<GxDouble>();
+        gxplatform::clearMessageLog();
+        EXPECT_EQ(node.checkAttributes(map), kFailure);
+        EXPECT_EQ(errors(), std::vector<std::string>{c.expected});
+    }
 }
 
 TEST_F(Check, OutputsSoaFlagAndUndeclaredEntriesAreNotChecked) {
@@ -115,8 +132,3 @@ TEST_F(Check, OutputsSoaFlagAndUndeclaredEntriesAreNotChecked) {
     EXPECT_EQ(node.checkAttributes(map), kSuccess);
 }
 
-TEST_F(Check, EmptyMapNamesTheFirstHostFlag) {
-    AttributeMap map;
-    EXPECT_EQ(node.checkAttributes(map), kFailure);
-    EXPECT_EQ(errors(), std::vector<std::string>{"chain1: get attributes: cannot find 'DEBUG_MODE' (GxInt) attribute"});
-}

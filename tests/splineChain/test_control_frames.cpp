@@ -164,26 +164,41 @@ TEST(ControlFrames, MissingWeightsCountAsFullyAutomatic) {
     expectRow(frames[2], 0, {0, 1, 0});
 }
 
-TEST(ControlFrames, NonfiniteInputsGiveFramesWithoutFaults) {
+// Equal, or NaN on both sides.
+bool sameValue(double a, double b) { return a == b || (std::isnan(a) && std::isnan(b)); }
+
+TEST(ControlFrames, NonfiniteInputsSpoilOnlyTheFramesFromTheirOwnOn) {
+    // Each frame is built from the ones before it and its neighbours' positions, so the
+    // frames before the first one an input reaches are those of the clean chain; and no
+    // position is ever moved, nonfinite or not.
     struct Case {
         const char* name;
         std::size_t control;
         int row, column;
         double value;
         double weight, tipRotation, parentValue;
+        std::size_t firstSpoiled;
     };
     const Case cases[] = {
-        {"NaN position", 1, 3, 0, kNaN, 1, 0.5, 1},   {"infinite axis", 2, 0, 0, kInf, 1, 0.5, 1},
-        {"NaN tip rotation", 0, 0, 0, 1, 1, kNaN, 1}, {"infinite tip rotation", 0, 0, 0, 1, 1, kInf, 1},
-        {"NaN weight", 0, 0, 0, 1, kNaN, 0.5, 1},     {"infinite weight", 0, 0, 0, 1, kInf, 0.5, 1},
-        {"huge position", 1, 3, 1, 1e308, 1, 0.5, 1}, {"NaN parent", 0, 0, 0, 1, 1, 0.5, kNaN},
+        {"NaN position", 1, 3, 0, kNaN, 1, 0.5, 1, 1},   {"infinite axis", 2, 0, 0, kInf, 1, 0.5, 1, 2},
+        {"NaN tip rotation", 0, 0, 0, 1, 1, kNaN, 1, 2}, {"infinite tip rotation", 0, 0, 0, 1, 1, kInf, 1, 2},
+        {"NaN weight", 0, 0, 0, 1, kNaN, 0.5, 1, 1},     {"infinite weight", 0, 0, 0, 1, kInf, 0.5, 1, 1},
+        {"huge position", 1, 3, 1, 1e308, 1, 0.5, 1, 1}, {"NaN parent", 0, 0, 0, 1, 1, 0.5, kNaN, 0},
     };
+    const auto clean = framesOf(kCornerChain, {1, 1, 1}, 0.5);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         std::vector<Imath::M44d> controls = kCornerChain;
         controls[c.control][c.row][c.column] = c.value;
         const Imath::M44d parentInverse = control(0, 0, 0, {c.parentValue, 1, 1});
-        EXPECT_EQ(computeControlFrames(controls, parentInverse, {1, c.weight, c.weight}, c.tipRotation).size(), 3u);
+        const auto frames = computeControlFrames(controls, parentInverse, {1, c.weight, c.weight}, c.tipRotation);
+        ASSERT_EQ(frames.size(), 3u);
+        for (std::size_t k = 0; k < c.firstSpoiled; ++k) EXPECT_EQ(frames[k], clean[k]) << k;
+        EXPECT_NE(frames[c.firstSpoiled], clean[c.firstSpoiled]);
+        for (std::size_t k = 0; k < 3; ++k) {
+            const Imath::M44d placed = controls[k] * parentInverse;
+            for (int i = 0; i < 3; ++i) EXPECT_TRUE(sameValue(frames[k][3][i], placed[3][i])) << k << " " << i;
+        }
     }
 }
 

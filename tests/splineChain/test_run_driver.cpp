@@ -76,12 +76,12 @@ TEST_F(Run, NodeAttributeFaultsNameTheFirstBadEntry) {
     for (const auto& entry : kNodeAttributes) {
         for (int variant = 0; variant < 3; ++variant) {
             SetUp();
+            // A fault further on is never reached; the last entry has none after it.
+            const char* last = "splineChain__outputScale";
+            if (std::string(entry.key) != last) values.erase(last);
             if (variant == 0) values.erase(entry.key);
             if (variant == 1) values[entry.key] = otherThan(entry.className);
             if (variant == 2) values[entry.key] = nullptr;
-            // A fault further on is never reached.
-            values.erase("splineChain__outputScale");
-            if (std::string(entry.key) == "splineChain__outputScale" && variant != 0) values[entry.key] = nullptr;
             EXPECT_EQ(run(), kFailure) << entry.key;
             EXPECT_EQ(errors(), std::vector<std::string>{variant == 0 ? cannotFind(entry) : invalidType(entry)});
             EXPECT_EQ(node.soaBuffers.count("SOA_POINTS"), 1u);

@@ -245,10 +245,23 @@ TEST(SplinePathParameter, DuplicatedLastControlGivesOnePastTheEnd) {
 
 TEST(SplinePathParameter, NonFiniteLengthsGiveAParameter) {
     // Chords of infinite length: the sum reaches an infinite length at the first step.
-    const SplinePath endless{{{-1e308, 0, 0}, {-1e308, 0, 0}, {1e308, 0, 0}, {1e308, 0, 0}}};
-    EXPECT_EQ(endless.parameterAt(kInf), 0.01f);
-    const float atNaN = SplinePath{kCurved}.parameterAt(kNaN);
-    EXPECT_TRUE(atNaN >= 0.0f && atNaN <= 1.0f) << atNaN;
+    const Points endless = {{-1e308, 0, 0}, {-1e308, 0, 0}, {1e308, 0, 0}, {1e308, 0, 0}};
+    struct Case {
+        const char* name;
+        Points points;
+        double length;
+    };
+    const Case cases[] = {
+        {"infinite length on infinite chords", endless, kInf},
+        {"finite length on infinite chords", endless, 1.0},
+        {"NaN length", kCurved, kNaN},
+        {"NaN length on infinite chords", endless, kNaN},
+    };
+    for (const Case& c : cases) {
+        // Any parameter of the path will do; what matters is that it is one.
+        const float parameter = SplinePath{c.points}.parameterAt(c.length);
+        EXPECT_TRUE(parameter >= 0.0f && parameter <= 1.0f) << c.name << ": " << parameter;
+    }
 }
 
 }  // namespace

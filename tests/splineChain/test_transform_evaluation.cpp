@@ -90,8 +90,14 @@ Chain chainOnX(const std::vector<double>& xs) {
     return straightChain(anchors);
 }
 
+// An expected NaN asks for a NaN.
 void expectNear(const Imath::V3d& actual, const Imath::V3d& expected, double tolerance, const char* what) {
-    for (int axis = 0; axis < 3; ++axis) EXPECT_NEAR(actual[axis], expected[axis], tolerance) << what << " " << axis;
+    for (int axis = 0; axis < 3; ++axis) {
+        if (std::isnan(expected[axis]))
+            EXPECT_TRUE(std::isnan(actual[axis])) << what << " " << axis << ": " << actual[axis];
+        else
+            EXPECT_NEAR(actual[axis], expected[axis], tolerance) << what << " " << axis;
+    }
 }
 
 TEST(TransformEvaluation, StraightChainSpacesTransformsEvenlyByArcLength) {
@@ -159,8 +165,9 @@ TEST(TransformEvaluation, WaveCirclesTheChainGrowingAlongIt) {
         {"no phase", 0, 0, 2, {{0, 0, 0}, {1.5, 1, 0}, {3, 2, 0}}},
         {"quarter turn per transform", quarter, 0, 2, {{0, 0, 0}, {1.5, 0, 1}, {3, -2, 0}}},
         {"phase held back a quarter", quarter, quarter, 2, {{0, 0, 0}, {1.5, 1, 0}, {3, 0, 2}}},
-        // Transform 0 never gets an offset, even one that would be NaN.
-        {"infinite amplitude", 0, 0, kInf, {{0, 0, 0}, {1.5, kInf, kNaN}, {3, kInf, kNaN}}},
+        // Transform 0 never gets an offset, even one that would be NaN; the others take
+        // inf x sin 0 = NaN, which the frame spreads to every axis.
+        {"infinite amplitude", 0, 0, kInf, {{0, 0, 0}, {kNaN, kNaN, kNaN}, {kNaN, kNaN, kNaN}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -170,10 +177,8 @@ TEST(TransformEvaluation, WaveCirclesTheChainGrowingAlongIt) {
         chain.waveAmplitude = c.amplitude;
         chain.evaluate();
         expectNear(chain.translate[0], c.expected[0], 1e-5, "transform 0");
-        if (std::isfinite(c.amplitude)) {
-            expectNear(chain.translate[1], c.expected[1], 1e-5, "transform 1");
-            expectNear(chain.translate[2], c.expected[2], 1e-5, "transform 2");
-        }
+        expectNear(chain.translate[1], c.expected[1], 1e-5, "transform 1");
+        expectNear(chain.translate[2], c.expected[2], 1e-5, "transform 2");
     }
 }
 
@@ -339,7 +344,9 @@ TEST(TransformEvaluation, UndefinedChainParameterCountsAsTheStart) {
     }
 }
 
-TEST(TransformEvaluation, NonfiniteInputsComputeWithoutFaults) {
+// Whatever the inputs, the chain parameter is held to [0, 1], so every transform is
+// computed from two real controls: its Y scale lies between their lengths 1 and 4.
+TEST(TransformEvaluation, NonfiniteInputsStillBlendRealControls) {
     struct Case {
         const char* name;
         std::function<void(Chain&)> spoil;
@@ -364,7 +371,12 @@ TEST(TransformEvaluation, NonfiniteInputsComputeWithoutFaults) {
         chain.numTransform = 9;
         c.spoil(chain);
         chain.evaluate();
-        for (const Imath::V3d& scale : chain.scale) EXPECT_EQ(scale.x, 1.0);
+        for (int i = 0; i < chain.numTransform; ++i) {
+            const Imath::V3d& scale = chain.scale[i];
+            EXPECT_EQ(scale.x, 1.0) << i;
+            EXPECT_TRUE(scale.y >= 1.0 && scale.y <= 4.0) << i << ": " << scale.y;
+            EXPECT_NEAR(scale.z, 1.0, 1e-6) << i;
+        }
     }
 }
 
@@ -396,14 +408,21 @@ TEST(TransformEvaluation, ParallelRunMatchesOneThreadBitForBit) {
     }
 }
 
-TEST(TransformEvaluation, NoTransformsRunsNothing) {
+TEST(TransformEvaluation, NoTransformsWritesNothing) {
+    // Outputs longer than numTransform asks for keep every element as it was.
+    const Imath::V3d untouched(-7.0, -7.0, -7.0);
     for (std::int32_t numTransform : {0, -4}) {
+        SCOPED_TRACE(numTransform);
         Chain chain = chainOnX({0, 1});
+        chain.numTransform = 2;
+        chain.sizeOutputs();
         chain.numTransform = numTransform;
-        chain.evaluate();
-        EXPECT_TRUE(chain.translate.empty());
-        EXPECT_TRUE(chain.rotate.empty());
-        EXPECT_TRUE(chain.scale.empty());
+        evaluateTransformsInParallel(chain.body());
+        for (int i = 0; i < 2; ++i) {
+            EXPECT_EQ(chain.translate[i], untouched) << i;
+            EXPECT_EQ(chain.rotate[i], untouched) << i;
+            EXPECT_EQ(chain.scale[i], untouched) << i;
+        }
     }
 }
 

@@ -9,14 +9,22 @@ class GXMAYA_API MString {
 public:
     MString() = default;
     MString(const char* text) : text_(text ? text : "") {}
-    MString(const char* text, int length) : text_(text ? std::string(text, static_cast<std::size_t>(length < 0 ? 0 : length)) : std::string()) {}
+    MString(const char* text, int length)
+        : text_(text ? std::string(text, static_cast<std::size_t>(length < 0 ? 0 : length)) : std::string()) {}
 
     const char* asChar() const { return text_.c_str(); }
     unsigned int length() const { return static_cast<unsigned int>(text_.size()); }
     unsigned int numChars() const { return length(); }
 
-    MString& operator+=(const MString& other) { text_ += other.text_; return *this; }
-    MString operator+(const MString& other) const { MString r(*this); r += other; return r; }
+    MString& operator+=(const MString& other) {
+        text_ += other.text_;
+        return *this;
+    }
+    MString operator+(const MString& other) const {
+        MString r(*this);
+        r += other;
+        return r;
+    }
     bool operator==(const MString& other) const { return text_ == other.text_; }
     bool operator!=(const MString& other) const { return text_ != other.text_; }
 

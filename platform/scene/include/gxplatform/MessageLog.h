@@ -17,8 +17,7 @@ GXMAYA_API std::vector<LoggedMessage> loggedMessages();
 // Only the messages of one channel, texts only.
 GXMAYA_API std::vector<std::string> loggedTexts(const std::string& channel);
 GXMAYA_API void clearMessageLog();
-GXMAYA_API void appendToMessageLog(const std::string& channel, const std::string& text,
-                                   bool displayEnabled = false);
+GXMAYA_API void appendToMessageLog(const std::string& channel, const std::string& text, bool displayEnabled = false);
 // Whether each message is also written to standard error (on by default).
 GXMAYA_API void setMessageEcho(bool echo);
 

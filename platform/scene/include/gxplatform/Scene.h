@@ -2,6 +2,8 @@
 // The stand-in's in-memory scene, as tests, the host and the demo build it.
 // Node code never includes this header: it reaches the scene only through the
 // Maya classes.
+#include <gxplatform/SceneAttributes.h>
+#include <gxplatform/SceneGeometry.h>
 #include <maya/MObject.h>
 #include <maya/MPlug.h>
 
@@ -10,7 +12,7 @@
 
 namespace gxplatform {
 
-// Removes every node and plug. Handles made before stay null-like: they name nothing.
+// Removes every node, attribute, plug and connection. Handles made before stay null-like: they name nothing.
 GXMAYA_API void resetScene();
 
 // A dependency node outside the DAG.
@@ -28,11 +30,5 @@ GXMAYA_API std::string nodeType(const MObject& node);
 GXMAYA_API MObject findNode(const std::string& name);
 GXMAYA_API MObject parentOf(const MObject& node);
 GXMAYA_API std::vector<MObject> childrenOf(const MObject& node);
-
-// The plug of `attribute` on `node`, made on first use; null for a null node.
-GXMAYA_API MPlug plug(const MObject& node, const std::string& attribute);
-// The node's "message" plug: what a message attribute holds when connected to it.
-GXMAYA_API MPlug messagePlug(const MObject& node);
-GXMAYA_API std::string plugAttribute(const MPlug& plug);
 
 }  // namespace gxplatform

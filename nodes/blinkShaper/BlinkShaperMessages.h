@@ -1,0 +1,114 @@
+#pragma once
+// Every text the eyelid library shows, in one place: the sources and lines that its
+// asserts name, the fixed texts, and the formatters that fill the variable ones.
+//
+// A formatter measures its text first and formats it into a string of exactly that
+// length, so no value, however long, is ever cut or overflows a buffer.
+#include <string>
+
+namespace blinkShaper {
+namespace text {
+
+// The source and line that help's assert names.
+constexpr const char* kHelpSource = "blinkShaper";
+constexpr const char* kHelpLine = "90";
+
+// The sources that the solver's asserts name.
+constexpr const char* kRunSource = "./blinkShaper__eyes__run";
+constexpr const char* kDeformSource = "./blinkShaper__eyes__deform";
+
+// Lines of the vertex-layout size checks, in the order the checks run (kRunSource).
+constexpr const char* kUpInnerLineLine = "41";
+constexpr const char* kUpOuterLineLine = "42";
+constexpr const char* kUpBetweenPointsLine = "43";
+constexpr const char* kUpCenterPointsLine = "44";
+constexpr const char* kLowInnerLineLine = "45";
+constexpr const char* kLowOuterLineLine = "46";
+constexpr const char* kLowBetweenPointsLine = "47";
+constexpr const char* kLowCenterPointsLine = "48";
+constexpr const char* kInCornerLine = "51";
+constexpr const char* kOutCornerLine = "52";
+
+// The curve pass's assert after a lid curve that could not be read (kRunSource); its
+// text is the curve status's error string.
+constexpr const char* kCurveReadLine = "139";
+// The curve pass's assert when the eyeball sphere's intersector cannot be made.
+constexpr const char* kIntersectorLine = "150";
+constexpr const char* kIntersectorFailedText = "MNurbsIntersector::create FAILED\n";
+
+// The deformation pass's assert after a drive curve that could not be read or a
+// mismatch of the two drive curves (kDeformSource); its text is the status's error string.
+constexpr const char* kDriveCurvesLine = "34";
+
+// The names of the vertex-layout lists as the size texts print them.
+constexpr const char* kUpInnerLineName = "upInnerLine";
+constexpr const char* kUpOuterLineName = "upOuterLine";
+constexpr const char* kUpBetweenPointsName = "upBetweenPoints";
+constexpr const char* kUpCenterPointsName = "upCenterPoints";
+constexpr const char* kLowInnerLineName = "lowInnerLine";
+constexpr const char* kLowOuterLineName = "lowOuterLine";
+constexpr const char* kLowBetweenPointsName = "lowBetweenPoints";
+constexpr const char* kLowCenterPointsName = "lowCenterPoints";
+constexpr const char* kInCornerName = "inCorner";
+constexpr const char* kOutCornerName = "outCorner";
+
+// The expected count in the text of an upInnerLine without entries.
+constexpr int kNoColumnsExpected = -1;
+
+// Guards of the run beyond the size checks (kRunSource): a vertex index outside the
+// base points, in an eye's layout or in the soft-region stream, and lid keys from which
+// no start line can be computed.
+constexpr const char* kLayoutVertexLine = "53";
+constexpr const char* kStartLineLine = "151";
+constexpr const char* kSoftRegionVertexLine = "161";
+constexpr const char* kInBetweenPointsName = "inBetweenPoints";
+constexpr const char* kInCenterPointsName = "inCenterPoints";
+constexpr const char* kOutBetweenPointsName = "outBetweenPoints";
+constexpr const char* kOutCenterPointsName = "outCenterPoints";
+constexpr const char* kSoftRegionName = "softRegion";
+
+// Guards of the deformation pass (kDeformSource): a vertex index outside the record's
+// points (checked before anything is written), and drive curves with fewer CVs than
+// the eye has columns (then the line-34 assert follows, as for a mismatch).
+constexpr const char* kDeformVertexLine = "28";
+
+}  // namespace text
+
+// "[<listName>] contains <count> elements, and there should be <expected> (upInnerLine)"
+// The closing "(upInnerLine)" stands whichever list is named.
+std::string formatListSize(const char* listName, int count, int expected);
+
+// "[<listName>] contains <count> elements, and there should be 2"
+std::string formatCornerSize(const char* listName, int count);
+
+// "eyesData[<eyeIndex>].nurbsSphere is NULL"
+std::string formatNullSphere(int eyeIndex);
+
+// "eyesData[<upperIndex>].upperCurve and eyesData[<lowerIndex>].lowerCurve have different number of points"
+// The solver passes the same eye index for both.
+std::string formatCurvePointMismatch(int upperIndex, int lowerIndex);
+
+// "<plugName> is NULL"
+std::string formatUnconnectedCurve(const char* plugName);
+
+// "[<listName>] contains vertex <index>, and there should be 0 to <basePointCount - 1> (basePoints)"
+std::string formatVertexOutOfRange(const char* listName, int index, int basePointCount);
+
+// "eyesData[<eyeIndex>].startLine cannot be computed: the upper lid's open base lies on its closed line"
+std::string formatStartLineNoUpperTravel(int eyeIndex);
+
+// "eyesData[<eyeIndex>].startLine cannot be computed: the lid keys give no finite value"
+std::string formatStartLineNotFinite(int eyeIndex);
+
+// "<plugName> the number of CV points is not equal <expected>"
+// The number is the expected count, not the count found.
+std::string formatCurveCvCount(const char* plugName, int expected);
+
+// "[<listName>] contains vertex <index>, and there should be 0 to <pointCount - 1> (points)"
+std::string formatPointOutOfRange(const char* listName, int index, int pointCount);
+
+// "eyesData[<upperIndex>].upperCurve and eyesData[<lowerIndex>].lowerCurve have <count> points, and there should be
+// at least <columnCount>" (on one line)
+std::string formatDriveCurvesTooShort(int upperIndex, int lowerIndex, int count, int columnCount);
+
+}  // namespace blinkShaper

@@ -1,0 +1,80 @@
+#include "nodes/blinkShaper/DeformIndexCheck.h"
+
+#include "nodes/blinkShaper/BlinkShaperMessages.h"
+#include "nodes/blinkShaper/LaidOutRig.h"
+#include "nodes/blinkShaper/VertexIndexRange.h"
+
+namespace blinkShaper {
+namespace {
+
+// The layout names of one contour point's four lists, as the texts print them.
+struct ListNames {
+    const char* inner;
+    const char* outer;
+    const char* between;
+    const char* center;
+};
+
+constexpr ListNames kUpperNames{text::kUpInnerLineName, text::kUpOuterLineName, text::kUpBetweenPointsName,
+                                text::kUpCenterPointsName};
+constexpr ListNames kLowerNames{text::kLowInnerLineName, text::kLowOuterLineName, text::kLowBetweenPointsName,
+                                text::kLowCenterPointsName};
+constexpr ListNames kInCornerNames{text::kInCornerName, text::kInCornerName, text::kInBetweenPointsName,
+                                   text::kInCenterPointsName};
+constexpr ListNames kOutCornerNames{text::kOutCornerName, text::kOutCornerName, text::kOutBetweenPointsName,
+                                    text::kOutCenterPointsName};
+
+class PointRange {
+public:
+    explicit PointRange(std::size_t pointCount) : count_(pointCount) {}
+
+    // The text for `index` when it lies outside the points.
+    std::optional<std::string> check(const char* listName, int index) const {
+        if (isBasePointIndex(index, count_)) return std::nullopt;
+        return formatPointOutOfRange(listName, index, printableCount(count_));
+    }
+    std::optional<std::string> check(const char* listName, const std::vector<int>& indices) const {
+        const std::optional<int> outside = firstOutsideIndex(indices, count_);
+        if (!outside) return std::nullopt;
+        return check(listName, *outside);
+    }
+    std::optional<std::string> check(const ContourPoint& point, const ListNames& names) const {
+        if (auto fault = check(names.inner, point.innerVertex)) return fault;
+        if (auto fault = check(names.outer, point.outerVertex)) return fault;
+        if (auto fault = check(names.between, point.betweenVertices)) return fault;
+        return check(names.center, point.centerVertices);
+    }
+
+private:
+    std::size_t count_;
+};
+
+std::optional<std::string> checkRig(const EyeRig& rig, const PointRange& range) {
+    for (const EyelidColumn& column : rig.upperColumns)
+        if (auto fault = range.check(column, kUpperNames)) return fault;
+    for (const EyelidColumn& column : rig.lowerColumns)
+        if (auto fault = range.check(column, kLowerNames)) return fault;
+    if (auto fault = range.check(rig.corners[0], kInCornerNames)) return fault;
+    return range.check(rig.corners[1], kOutCornerNames);
+}
+
+}  // namespace
+
+std::optional<std::string> checkDeformVertices(std::vector<EyeRig>& rigs, int eyeCount,
+                                               const std::vector<SoftRegionRecord>& softRegions,
+                                               std::size_t pointCount) {
+    const PointRange range(pointCount);
+    for (int eye = 0; eye < eyeCount; ++eye) {
+        const EyeRig* rig = laidOutRig(rigs, eye);
+        if (!rig || !rig->keysComputed) continue;
+        if (auto fault = checkRig(*rig, range)) return fault;
+    }
+    for (const SoftRegionRecord& record : softRegions) {
+        if (auto fault = range.check(text::kSoftRegionName, record.anchorA)) return fault;
+        if (auto fault = range.check(text::kSoftRegionName, record.anchorB)) return fault;
+        if (auto fault = range.check(text::kSoftRegionName, record.group)) return fault;
+    }
+    return std::nullopt;
+}
+
+}  // namespace blinkShaper

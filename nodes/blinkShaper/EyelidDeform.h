@@ -1,0 +1,35 @@
+#pragma once
+// The deform pass, run when the record's `enabled` flag is set. First every vertex
+// index that it and the soft regions could use is checked against the record's points
+// (checkDeformVertices), so a failing call writes nothing. Then eye by eye, in index
+// order:
+//   1. eyeEnvelope (false skips the eye), nurbsSphere (null: the notice, and the eye
+//      is skipped); an eye without a laid-out rig or computed keys is skipped too
+//   2. the drive curves upperCurve and lowerCurve read through getCurveCVs; different
+//      CV counts, or fewer CVs than columns, fail with a perror line and the line-34
+//      assert                                                         (this file)
+//   3. upperOuter, lowerOuter, closeEye, closeLine, smoothOuter fetched
+//   4. setLidDrives          drive and outer setting of every column  LidDrive.h
+//   5. evaluateLidColumns    each column on its key path              ColumnEvaluation.h
+//   6. per column, upper row then lower row:
+//        placeOuterLine      the outer-line point                     OuterLinePlacement.h
+//        placeColumnPoints   the column's vertices on the eyeball     LidPointPlacement.h
+//   7. placeEyeCorners       the two corners, blended by weight       EyeCorners.h
+// smoothOuter is fetched (and fails the run when missing or mistyped) but changes
+// nothing: the outer line is placed from the outer inputs themselves.
+#include <vector>
+
+#include "nodes/blinkShaper/DeformTarget.h"
+#include "nodes/blinkShaper/EyeRig.h"
+#include "nodes/blinkShaper/EyelidRun.h"
+#include "nodes/blinkShaper/SoftRegionRecord.h"
+
+namespace blinkShaper {
+
+// Moves the lid columns and corners of every eye that the pass processes into
+// `target`'s points. `softRegions` are only checked here; deformSoftRegions moves them
+// afterwards. False after a reported fault.
+bool deformEyes(const EyelidCall& call, std::vector<EyeRig>& rigs, const std::vector<SoftRegionRecord>& softRegions,
+                DeformTarget& target);
+
+}  // namespace blinkShaper

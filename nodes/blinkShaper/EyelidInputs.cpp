@@ -1,0 +1,26 @@
+// The fetch of the eyelid node's top-level inputs.
+#include "nodes/blinkShaper/EyelidInputs.h"
+
+#include "nodes/blinkShaper/BlinkShaperKeys.h"
+#include "runtime/AttributeFetch.h"
+
+namespace blinkShaper {
+
+namespace {
+
+template <class T>
+bool fetchInto(const AttributeMap& values, const char* key, const MObject& node, std::shared_ptr<T>& slot) {
+    slot = fetchAttribute<T>(values, key, node);
+    return slot != nullptr;
+}
+
+}  // namespace
+
+bool fetchEyelidInputs(const AttributeMap& values, const MObject& node, EyelidInputs& inputs) {
+    return fetchInto(values, key::kMeshBase, node, inputs.meshBase) &&
+           fetchInto(values, key::kEyesData, node, inputs.eyesData) &&
+           fetchInto(values, key::kTime, node, inputs.time) &&
+           fetchInto(values, key::kSoftRegion, node, inputs.softRegion);
+}
+
+}  // namespace blinkShaper

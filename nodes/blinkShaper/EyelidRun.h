@@ -1,0 +1,33 @@
+#pragma once
+// The eyelid run, pass by pass, in the order the driver (blinkShaper__eyes__run.cpp)
+// calls them. Every pass that can fail reports its one message and returns false; the
+// driver then returns kFailure at once and leaves firstRun as it was.
+//
+//   1. fetchHostFlags           the host flags; then "SOA_POINTS", `enabled`, the
+//                               inverse deformer matrix and the envelope exit
+//   2. fetchEyelidInputs        meshBase, eyesData, time, softRegion    EyelidInputs.h
+//   3. buildBasePoints          under the caching gate                  BasePoints.h
+//   4. rebuildEyeRigs           under the gate: fresh rigs, layout pass LayoutPass.h
+//   5. runCurvePass             always; each eye has its own gate       CurvePass.h
+//   6. rebuildSoftRegions       under the gate                          SoftRegionPass.h
+//   7. deformEyes               when `enabled`                          EyelidDeform.h
+//   8. deformSoftRegions        when `enabled`                          SoftRegionDeform.h
+#include <ImathMatrix.h>
+#include <maya/MObject.h>
+
+#include <vector>
+
+#include "runtime/AttributeMap.h"
+
+namespace blinkShaper {
+
+// What every pass of one call shares.
+struct EyelidCall {
+    const MObject& node;                    // the node's thisMObject: its name and its plugs
+    bool cacheGateOpen;                     // firstRun, or "CACHE_ATTRIBUTES" false
+    const Imath::M44d& inverseMatrix;       // the record's matrix inverted; identity when singular
+    const std::vector<AttributeMap>& eyes;  // the eyesData elements: eye i's values
+    int eyeCount;                           // the elements' count as a signed 32-bit number
+};
+
+}  // namespace blinkShaper

@@ -1,0 +1,97 @@
+#include "nodes/blinkShaper/LidPointPlacement.h"
+
+#include <ImathMatrix.h>
+
+#include <vector>
+
+#include "nodes/blinkShaper/DeformGuards.h"
+#include "nodes/blinkShaper/SegmentAlign.h"
+
+namespace blinkShaper {
+namespace {
+
+// The column's new outer-line point and lid point, world space.
+struct PlacedLine {
+    Imath::V3d outer{0.0, 0.0, 0.0};
+    Imath::V3d inner{0.0, 0.0, 0.0};
+};
+
+// Step 7: how far the chain has gone from its straight chord (0) to its rigid frame (1).
+float chainBlend(const EyelidColumn& column) {
+    const float open = column.openGap;
+    const float reference = (column.closeUV - column.openOuterUV).length() - open;
+    const float current = (column.currentUV - column.currentOuterUV).length() - open;
+    const float f = blendOrZero(current / reference);
+    if (f < 0.0f) return 0.0f;
+    return f < 1.0f ? f : 1.0f;
+}
+
+// Step 6: the rest path length from the first between vertex up to each between vertex.
+std::vector<double> restPathLengths(const std::vector<int>& between, const std::vector<Imath::V3d>& base) {
+    std::vector<double> lengths(between.size(), 0.0);
+    for (size_t j = 1; j < between.size(); ++j) {
+        lengths[j] = lengths[j - 1] + (base[between[j]] - base[between[j - 1]]).length();
+    }
+    return lengths;
+}
+
+// Steps 5 to 8 for the between vertices after the first, P0 already placed.
+void placeChain(const EyelidColumn& column, const EyePlacement& eye, const PlacedLine& line, const Imath::V3d& p0) {
+    const std::vector<int>& between = column.betweenVertices;
+    const std::vector<Imath::V3d>& base = eye.target.basePoints;
+    const Imath::V3d& first = base[between.front()];
+    const Imath::V3d& restOuter = base[column.outerVertex];
+
+    Imath::M44d chainFrame;
+    segmentAlignMatrix(chainFrame, SegmentPair{p0, line.outer, first, restOuter}, RestOrigin::at(first));
+
+    const std::vector<double> lengths = restPathLengths(between, base);
+    const double chainLength = lengths.back() + (restOuter - base[between.back()]).length();
+    const Imath::V3d chord = line.outer - p0;
+    const double restChord = (restOuter - first).length();
+    const Imath::V3d step =
+        chord.normalized() * scaleOrOne(chord.length(), restChord) * scaleOrOne(restChord, chainLength);
+
+    const double f = static_cast<double>(chainBlend(column));
+    const double bulgeScale = static_cast<double>(column.lid->mountSize) * 0.01;
+    for (size_t j = 1; j < between.size(); ++j) {
+        const int vertex = between[j];
+        const Imath::V3d& rest = base[vertex];
+        const float restRadius = static_cast<float>((rest - eye.centre).length());
+        const Imath::V3d d = p0 + step * lengths[j] - eye.centre;
+        const float bulge = static_cast<float>(static_cast<double>(eye.target.weight(vertex)) * bulgeScale);
+        const Imath::V3d straight = d.normalized() * (d.length() + static_cast<double>(bulge));
+        const Imath::V3d rigid = (rest * chainFrame - eye.centre).normalized() * static_cast<double>(restRadius);
+        eye.target.write(vertex, eye.centre + (1.0 - f) * straight + f * rigid);
+    }
+}
+
+}  // namespace
+
+Imath::V3d pointOnEyeball(const EyePlacement& eye, const Imath::V2f& uv, float distance, Imath::V3d& point) {
+    eye.sphere.pointAtParam(static_cast<double>(uv.x), static_cast<double>(uv.y), point);
+    return eye.centre + (point - eye.centre).normalized() * static_cast<double>(distance);
+}
+
+void placeColumnPoints(const EyelidColumn& column, const EyePlacement& eye) {
+    DeformTarget& target = eye.target;
+    Imath::V3d point(0.0, 0.0, 0.0);
+    PlacedLine line;
+    line.outer = pointOnEyeball(eye, column.currentOuterUV, column.currentOuterDistance, point);
+    target.write(column.outerVertex, line.outer);
+    line.inner = pointOnEyeball(eye, column.currentUV, column.currentDistance, point);
+    target.write(column.innerVertex, line.inner);
+
+    Imath::M44d centreFrame;
+    const SegmentPair centreSegments{eye.centre, line.inner, eye.centre, target.basePoints[column.innerVertex]};
+    segmentAlignMatrix(centreFrame, centreSegments, RestOrigin::at(eye.centre));
+    for (const int vertex : column.centerVertices) target.write(vertex, target.basePoints[vertex] * centreFrame);
+
+    if (column.betweenVertices.empty()) return;
+    const int first = column.betweenVertices.front();
+    const Imath::V3d p0 = target.basePoints[first] * centreFrame;
+    target.write(first, p0);
+    if (column.betweenVertices.size() >= 2) placeChain(column, eye, line, p0);
+}
+
+}  // namespace blinkShaper

@@ -1,0 +1,47 @@
+#pragma once
+// The eyelid deformer node: moves the lid vertices of each eye between its closed,
+// open and over-open lines on the eyeball sphere.
+//
+// Where each part lives:
+//   create, help, destructor, draw, markAttributesChanged   blinkShaper.cpp
+//   declareAttributes                                        AttributeDeclarations.cpp
+//   checkAttributes                                          AttributeCheck.cpp
+//   the attribute table behind both                          BlinkShaperAttributes.h/.cpp
+//   attribute names and map keys                             BlinkShaperKeys.h
+//   run (the solver's driver)                                blinkShaper__eyes__run.cpp
+//   run's passes, in the order it calls them                 EyelidRun.h
+//   eyeRigs' record and its re-pointing copies               EyeRig.h/.cpp (EyelidColumn.h,
+//                                                            ContourPoint.h, LidBlock.h)
+//   softRegions' record                                      SoftRegionRecord.h
+//   every text the library shows                             BlinkShaperMessages.h/.cpp
+//   the script editor's info line                            ReportInfo.h/.cpp
+#include <ImathVec.h>
+#include <maya/MOpenCLAutoPtr.h>
+
+#include <vector>
+
+#include "nodes/blinkShaper/EyeRig.h"
+#include "nodes/blinkShaper/SoftRegionRecord.h"
+#include "runtime/GxNode.h"
+
+class MyNode : public GxNode {
+public:
+    ~MyNode() override;
+
+    void declareAttributes(std::vector<AttributeDecl>& declarations) override;
+    GxStatus run(AttributeMap& values, DeformAttributes& deform) override;
+    void draw(MHWRender::MUIDrawManager& drawManager) override;
+    GxStatus checkAttributes(AttributeMap& values) override;
+    void markAttributesChanged() override;
+
+    // The caches below are rebuilt by run while firstRun is true or the host's
+    // "CACHE_ATTRIBUTES" is false, and used as they stand otherwise.
+    std::vector<Imath::V3d> basePoints;        // rest position of every mesh vertex, world space
+    MAutoCLMem basePointsCL;                   // held for the host's OpenCL path; unused
+    std::vector<blinkShaper::EyeRig> eyeRigs;  // one per element of eyesData, in element order
+    MAutoCLMem eyeRigsCL;
+    std::vector<blinkShaper::SoftRegionRecord> softRegions;  // one per record of the softRegion stream
+    MAutoCLMem softRegionsCL;
+    bool firstRun = true;           // no run has completed yet
+    bool attributesChanged = true;  // the host's change mark; cleared by a passing check
+};

@@ -1,0 +1,49 @@
+#include "nodes/blinkShaper/SegmentAlign.h"
+
+#include <ImathQuat.h>
+
+#include "nodes/blinkShaper/DeformGuards.h"
+
+namespace blinkShaper {
+
+RestOrigin RestOrigin::at(const Imath::V3d& restStart) {
+    RestOrigin origin;
+    origin.toRestStart.makeIdentity();
+    origin.toRestStart[3][0] = restStart.x;
+    origin.toRestStart[3][1] = restStart.y;
+    origin.toRestStart[3][2] = restStart.z;
+    origin.fromRestStart = origin.toRestStart.inverse();
+    return origin;
+}
+
+Imath::M44d& setMatrixScale(Imath::M44d& matrix, const Imath::V3d& scale) {
+    for (int row = 0; row < 3; ++row) {
+        const Imath::V3d axis = Imath::V3d(matrix[row][0], matrix[row][1], matrix[row][2]).normalized() * scale[row];
+        matrix[row][0] = axis.x;
+        matrix[row][1] = axis.y;
+        matrix[row][2] = axis.z;
+    }
+    return matrix;
+}
+
+void segmentAlignMatrix(Imath::M44d& result, const SegmentPair& segments, const RestOrigin& origin) {
+    const Imath::V3d rest = segments.restEnd - segments.restStart;
+    const Imath::V3d next = segments.newEnd - segments.newStart;
+    const double newLength = next.length();
+    const double scale = scaleOrOne(newLength, rest.length());
+    const Imath::V3d direction = newLength != 0.0 ? next.normalized() : next;
+
+    Imath::Quatd rotation;  // the identity
+    rotation.setRotation(rest, direction);
+    const Imath::M44d turn = rotation.toMatrix44();
+
+    Imath::M44d::multiply(turn, origin.toRestStart, result);
+    result[3][0] = segments.newStart.x;
+    result[3][1] = segments.newStart.y;
+    result[3][2] = segments.newStart.z;
+    setMatrixScale(result, Imath::V3d(scale, scale, scale));
+    const Imath::M44d aligned = result;
+    Imath::M44d::multiply(origin.fromRestStart, aligned, result);
+}
+
+}  // namespace blinkShaper

@@ -1,0 +1,22 @@
+// The soft-region record build of the run.
+#include "nodes/blinkShaper/SoftRegionPass.h"
+
+#include "nodes/blinkShaper/BlinkShaperMessages.h"
+#include "nodes/blinkShaper/SoftRegionBuild.h"
+#include "nodes/blinkShaper/SoftRegionStream.h"
+#include "runtime/ReportError.h"
+
+namespace blinkShaper {
+
+bool rebuildSoftRegions(const MObject& node, const GxInt& softRegion, const std::vector<Imath::V3d>& basePoints,
+                        std::vector<SoftRegionRecord>& softRegions) {
+    const std::vector<SoftRegionEntry> entries = parseSoftRegionStream(softRegion.values);
+    if (const auto fault = checkSoftRegionVertices(entries, basePoints.size())) {
+        reportAssert(node, text::kRunSource, fault->line, fault->text);
+        return false;
+    }
+    softRegions = buildSoftRegionRecords(entries, basePoints);
+    return true;
+}
+
+}  // namespace blinkShaper

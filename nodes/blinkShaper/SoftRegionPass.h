@@ -1,0 +1,21 @@
+#pragma once
+// The soft-region record build, run under the caching gate after the curve pass. Its
+// stages:
+//   1. parseSoftRegionStream: the complete records        SoftRegionStream.h
+//   2. checkSoftRegionVertices (line-161 fault)           SoftRegionBuild.h
+//   3. buildSoftRegionRecords: rest measures, replacing the whole store
+#include <ImathVec.h>
+#include <maya/MObject.h>
+
+#include <vector>
+
+#include "nodes/blinkShaper/SoftRegionRecord.h"
+#include "runtime/GxValues.h"
+
+namespace blinkShaper {
+
+// False after a reported fault, with the store left as it was.
+bool rebuildSoftRegions(const MObject& node, const GxInt& softRegion, const std::vector<Imath::V3d>& basePoints,
+                        std::vector<SoftRegionRecord>& softRegions);
+
+}  // namespace blinkShaper

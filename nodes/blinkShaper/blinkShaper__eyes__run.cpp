@@ -1,0 +1,44 @@
+// The eyelid node's computation: host flags, envelope, inputs, then the passes of
+// EyelidRun.h in order. Only a run that reaches the end clears firstRun.
+#include "nodes/blinkShaper/BasePoints.h"
+#include "nodes/blinkShaper/CurvePass.h"
+#include "nodes/blinkShaper/DeformTarget.h"
+#include "nodes/blinkShaper/EyelidDeform.h"
+#include "nodes/blinkShaper/EyelidInputs.h"
+#include "nodes/blinkShaper/EyelidRun.h"
+#include "nodes/blinkShaper/LayoutPass.h"
+#include "nodes/blinkShaper/MyNode.h"
+#include "nodes/blinkShaper/SoftRegionDeform.h"
+#include "nodes/blinkShaper/SoftRegionPass.h"
+#include "runtime/HostFlags.h"
+
+GxStatus MyNode::run(AttributeMap& values, DeformAttributes& deform) {
+    using namespace blinkShaper;
+    HostFlagValues flags;
+    if (!fetchHostFlags(values, thisMObject, flags)) return kFailure;
+    soaBuffers.emplace(hostFlag::kSoaPoints, 0);
+    const bool enabled = deform.enabled;
+    const Imath::M44d inverseMatrix = deform.matrix.inverse();  // non-throwing: singular gives the identity
+    // A NaN envelope is not below the threshold and goes on.
+    if (static_cast<double>(flags.envelope->value) < hostFlag::kEnvelopeThreshold) return kSuccess;
+
+    EyelidInputs inputs;
+    if (!fetchEyelidInputs(values, thisMObject, inputs)) return kFailure;
+    const EyelidCall call{thisMObject, firstRun || !flags.cacheAttributes->value, inverseMatrix,
+                          inputs.eyesData->values, static_cast<int>(inputs.eyesData->values.size())};
+
+    if (call.cacheGateOpen) {
+        buildBasePoints(*inputs.meshBase, deform, basePoints);
+        if (!rebuildEyeRigs(call, eyeRigs, basePoints.size())) return kFailure;
+    }
+    if (!runCurvePass(call, eyeRigs, basePoints)) return kFailure;
+    if (call.cacheGateOpen && !rebuildSoftRegions(thisMObject, *inputs.softRegion, basePoints, softRegions))
+        return kFailure;
+    if (enabled) {
+        DeformTarget target{basePoints, deform.points, deform.weights, deform.matrix, inverseMatrix};
+        if (!deformEyes(call, eyeRigs, softRegions, target)) return kFailure;
+        deformSoftRegions(softRegions, target);
+    }
+    firstRun = false;
+    return kSuccess;
+}

@@ -1,0 +1,71 @@
+// The lid drive: closeEye pulls both lids of a column towards the meeting height that
+// closeLine places, and the outer inputs are clamped to [0, 2].
+#include <gtest/gtest.h>
+
+#include "nodes/blinkShaper/LidDrive.h"
+
+namespace {
+
+// One column per lid; the upper curve's CV at height 0.8, the lower one's at -0.4.
+blinkShaper::EyeRig oneColumnRig() {
+    blinkShaper::EyeRig rig;
+    rig.columnCount = 1;
+    rig.upperColumns.resize(1);
+    rig.lowerColumns.resize(1);
+    return rig;
+}
+
+MPointArray curve(double height) {
+    MPointArray cvs;
+    cvs.append(MPoint(9.0, height, 9.0));
+    cvs.append(MPoint(0.0, 100.0, 0.0));  // beyond the columns: ignored
+    return cvs;
+}
+
+TEST(DeformLidDrive, CloseEyePullsBothLidsToTheMeetingHeight) {
+    struct Case {
+        const char* name;
+        double closeEye;
+        double closeLine;
+        float upper;
+        float lower;
+    };
+    const Case cases[] = {
+        {"closeEye 0: each lid at its curve's height", 0.0, 0.0, 0.8f, -0.4f},
+        {"closeEye 1, closeLine 0: both at the mean", 1.0, 0.0, 0.2f, 0.2f},
+        {"closeEye 1, closeLine -1: both at the lower height", 1.0, -1.0, -0.4f, -0.4f},
+        {"closeEye 1, closeLine 1: both at the upper height", 1.0, 1.0, 0.8f, 0.8f},
+        {"closeEye 0.5, closeLine 0: halfway to the mean", 0.5, 0.0, 0.5f, -0.1f},
+    };
+    for (const Case& c : cases) {
+        blinkShaper::EyeRig rig = oneColumnRig();
+        blinkShaper::BlinkInputs inputs;
+        inputs.closeEye = c.closeEye;
+        inputs.closeLine = c.closeLine;
+        blinkShaper::setLidDrives(rig, curve(0.8), curve(-0.4), inputs);
+        EXPECT_FLOAT_EQ(rig.upperColumns[0].drive, c.upper) << c.name;
+        EXPECT_FLOAT_EQ(rig.lowerColumns[0].drive, c.lower) << c.name;
+        if (c.closeEye == 1.0) {
+            EXPECT_EQ(rig.upperColumns[0].drive, rig.lowerColumns[0].drive) << c.name;
+        }
+    }
+}
+
+TEST(DeformLidDrive, OuterInputsAreClampedToTheOuterPath) {
+    struct Case {
+        double input;
+        float outerParam;
+    };
+    const Case cases[] = {{-0.5, 0.0f}, {0.0, 0.0f}, {1.5, 1.5f}, {2.0, 2.0f}, {3.0, 2.0f}};
+    for (const Case& c : cases) {
+        blinkShaper::EyeRig rig = oneColumnRig();
+        blinkShaper::BlinkInputs inputs;
+        inputs.upperOuter = c.input;
+        inputs.lowerOuter = c.input;
+        blinkShaper::setLidDrives(rig, curve(0.0), curve(0.0), inputs);
+        EXPECT_EQ(rig.upperColumns[0].outerParam, c.outerParam) << c.input;
+        EXPECT_EQ(rig.lowerColumns[0].outerParam, c.outerParam) << c.input;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,107 @@
+// Outer-line placement: the table row by row, its boundaries, and how each lid reads
+// its path parameter.
+#include <gtest/gtest.h>
+
+#include "nodes/blinkShaper/OuterLinePlacement.h"
+
+namespace {
+
+using blinkShaper::EyelidColumn;
+using blinkShaper::LidBlock;
+
+// Outer keys up the line u = 1: closed (1, 0) at 1, open (1, 1) at 2, over-open (1, 2)
+// at 4. The open lid key (0, 1) puts the outer line in direction (1, 0); the closed
+// gap 0.5 pushes the lid point to (0.5, 1) at the open key.
+EyelidColumn outerColumn(LidBlock& lid) {
+    lid.overDirection = Imath::V2f(0.0f, 1.0f);
+    EyelidColumn column;
+    column.lid = &lid;
+    column.openUV = Imath::V2f(0.0f, 1.0f);
+    column.closeOuterUV = Imath::V2f(1.0f, 0.0f);
+    column.openOuterUV = Imath::V2f(1.0f, 1.0f);
+    column.overOpenOuterUV = Imath::V2f(1.0f, 2.0f);
+    column.closeOuterDistance = 1.0f;
+    column.openOuterDistance = 2.0f;
+    column.overOpenOuterDistance = 4.0f;
+    column.closeGap = 0.5f;
+    return column;
+}
+
+struct Case {
+    const char* name;
+    bool upper;
+    float pathParam;
+    float outer;
+    Imath::V2f currentUV;
+    Imath::V2f outerUV;
+    float outerDistance;
+};
+
+TEST(DeformOuterLine, EachRowOfTheTable) {
+    const Case cases[] = {
+        // q below 1
+        {"q < 1, o > 1: on the outer segment at o - 1", true, 0.5f, 1.5f, {0, 0}, {1.0f, 1.5f}, 3.0f},
+        {"q < 1, o <= 1: between R and S", true, 0.5f, 0.5f, {0, 0}, {0.875f, 0.75f}, 1.5f},
+        {"q < 1, o = 1: the open outer key", true, 0.5f, 1.0f, {0, 0}, {1.0f, 1.0f}, 2.0f},
+        {"q < 1, o = 0: from the closed outer key towards P", true, 0.5f, 0.0f, {0, 0}, {0.75f, 0.5f}, 1.0f},
+        // q from 1 to 2
+        {"1 <= q <= 2, o >= 1: towards the over-open outer key", true, 1.5f, 1.5f, {0, 0}, {1.0f, 1.75f}, 3.5f},
+        {"1 <= q <= 2, o < 1: following the pushed lid point", true, 1.5f, 0.5f, {0.0f, 1.5f}, {0.75f, 1.5f}, 2.75f},
+        {"q = 2, o >= 1: the over-open outer key", true, 2.0f, 1.0f, {0, 0}, {1.0f, 2.0f}, 4.0f},
+        // q above 2
+        {"q > 2, o >= 1: on along overDirection", true, 2.5f, 1.0f, {0, 0}, {1.0f, 2.5f}, 4.0f},
+        {"q > 2, o < 1: from the pushed lid point onto that line",
+         true,
+         2.5f,
+         0.5f,
+         {0.0f, 2.0f},
+         {0.875f, 2.25f},
+         4.0f},
+    };
+    for (const Case& c : cases) {
+        LidBlock lid;
+        EyelidColumn column = outerColumn(lid);
+        column.pathParam = c.pathParam;
+        column.outerParam = c.outer;
+        column.currentUV = c.currentUV;
+        blinkShaper::placeOuterLine(column);
+        EXPECT_EQ(column.currentOuterUV, c.outerUV) << c.name;
+        EXPECT_FLOAT_EQ(column.currentOuterDistance, c.outerDistance) << c.name;
+    }
+}
+
+TEST(DeformOuterLine, EachLidReadsItsOwnSideOfThePathParameter) {
+    const Case cases[] = {
+        {"upper on the lower path counts as q = 0", true, -0.5f, 0.5f, {0, 0}, {0.875f, 0.5f}, 1.5f},
+        {"lower at -1.5 is q = 1.5", false, -1.5f, 1.5f, {0, 0}, {1.0f, 1.75f}, 3.5f},
+        {"lower on the upper path extrapolates (q = -0.5)", false, 0.5f, 0.5f, {0, 0}, {0.875f, 0.25f}, 1.5f},
+    };
+    for (const Case& c : cases) {
+        LidBlock lid;
+        lid.isUpper = c.upper;
+        EyelidColumn column = outerColumn(lid);
+        column.pathParam = c.pathParam;
+        column.outerParam = c.outer;
+        column.currentUV = c.currentUV;
+        blinkShaper::placeOuterLine(column);
+        EXPECT_EQ(column.currentOuterUV, c.outerUV) << c.name;
+        EXPECT_FLOAT_EQ(column.currentOuterDistance, c.outerDistance) << c.name;
+    }
+}
+
+TEST(DeformOuterLine, JumpsAtTheOpenKeyForAnOuterSettingBetweenZeroAndOne) {
+    LidBlock lid;
+    EyelidColumn column = outerColumn(lid);
+    column.outerParam = 0.5f;
+    column.currentUV = column.openUV;
+    column.pathParam = 0.99999f;
+    blinkShaper::placeOuterLine(column);
+    const Imath::V2f below = column.currentOuterUV;
+    column.pathParam = 1.0f;
+    blinkShaper::placeOuterLine(column);
+    // Just below q = 1 the point approaches S = (0.875, 1); at q = 1 it is Q = (0.75, 1).
+    EXPECT_NEAR(below.x, 0.875f, 1e-5f);
+    EXPECT_EQ(column.currentOuterUV, Imath::V2f(0.75f, 1.0f));
+}
+
+}  // namespace

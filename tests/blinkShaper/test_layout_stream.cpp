@@ -1,0 +1,112 @@
+// The vertex layout stream parse: each row gives a stream and the lists it yields,
+// written as "tag:[values]" for flat lists and "tag:[(group)(group)]" for group lists,
+// non-empty lists only, in tag order.
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <cstdint>
+#include <limits>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "nodes/blinkShaper/VertexLayoutStream.h"
+
+namespace {
+
+using blinkShaper::IndexGroups;
+using blinkShaper::IndexList;
+using blinkShaper::VertexLayout;
+
+void writeList(std::ostringstream& out, int tag, const IndexList& list) {
+    if (list.empty()) return;
+    out << (out.tellp() > 0 ? " " : "") << tag << ":[";
+    for (std::size_t i = 0; i < list.size(); ++i) out << (i ? "," : "") << list[i];
+    out << "]";
+}
+
+void writeGroups(std::ostringstream& out, int tag, const IndexGroups& groups) {
+    if (groups.empty()) return;
+    out << (out.tellp() > 0 ? " " : "") << tag << ":[";
+    for (const IndexList& group : groups) {
+        out << "(";
+        for (std::size_t i = 0; i < group.size(); ++i) out << (i ? "," : "") << group[i];
+        out << ")";
+    }
+    out << "]";
+}
+
+std::string describe(const VertexLayout& l) {
+    std::ostringstream out;
+    writeList(out, 0, l.upInnerLine);
+    writeList(out, 1, l.upOuterLine);
+    writeGroups(out, 2, l.upBetweenPoints);
+    writeGroups(out, 3, l.upCenterPoints);
+    writeList(out, 4, l.lowInnerLine);
+    writeList(out, 5, l.lowOuterLine);
+    writeGroups(out, 6, l.lowBetweenPoints);
+    writeGroups(out, 7, l.lowCenterPoints);
+    writeList(out, 8, l.inCorner);
+    writeGroups(out, 9, l.inBetweenPoints);
+    writeGroups(out, 10, l.inCenterPoints);
+    writeList(out, 11, l.outCorner);
+    writeGroups(out, 12, l.outBetweenPoints);
+    writeGroups(out, 13, l.outCenterPoints);
+    return out.str();
+}
+
+constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
+constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
+
+struct Case {
+    const char* name;
+    std::vector<std::int32_t> stream;
+    const char* expected;
+};
+
+const Case kCases[] = {
+    {"empty stream", {}, ""},
+    {"one flat section", {0, 5, 1, 2, 3, 4, 5}, "0:[1,2,3,4,5]"},
+    {"every tag once",
+     {0, 1,  10, 1, 1,  11, 2, 2, 1, 12, 3,  2, 1, 13, 4,  1, 14, 5,  1,  15, 6, 2,  1,  16, 7, 2,
+      1, 17, 8,  2, 18, 19, 9, 2, 1, 20, 10, 2, 1, 21, 11, 2, 22, 23, 12, 2,  1, 24, 13, 2,  1, 25},
+     "0:[10] 1:[11] 2:[(12)] 3:[(13)] 4:[14] 5:[15] 6:[(16)] 7:[(17)] 8:[18,19] 9:[(20)] 10:[(21)] 11:[22,23] "
+     "12:[(24)] 13:[(25)]"},
+    {"a later section of a tag replaces the earlier", {1, 2, 7, 8, 1, 1, 9}, "1:[9]"},
+    {"a later count 0 empties the list", {1, 2, 7, 8, 1, 0}, ""},
+    {"groups with an empty one", {2, 6, 2, 7, 8, 0, 1, 9}, "2:[(7,8)()(9)]"},
+    {"a negative group count is an empty group", {3, 3, -3, 1, 5}, "3:[()(5)]"},
+    {"a group takes values of the next section", {2, 2, 3, 7, 0, 2, 5, 6}, "0:[5,6] 2:[(7,0,2)]"},
+    {"tag 14 ends the parse", {0, 1, 4, 14, 1, 3, 1, 1, 5}, "0:[4]"},
+    {"a negative tag ends the parse", {0, 1, 4, -2, 0, 1, 1, 5}, "0:[4]"},
+    {"a payload past the end is not applied", {0, 1, 4, 1, 5, 1, 2}, "0:[4]"},
+    {"count -1 empties its list and ends the parse", {1, 1, 9, 1, -1, 0, 1, 3}, ""},
+    {"count -1 on a group list empties it", {2, 1, 0, 2, -1, 0, 1, 3}, ""},
+    {"count -2 ends the parse unapplied", {1, 1, 9, 1, -2, 0, 1, 3}, "1:[9]"},
+    {"sections in any order", {8, 2, 1, 2, 0, 1, 5}, "0:[5] 8:[1,2]"},
+    // Reads that the stream does not hold: the parse stops where they would begin.
+    {"a stream of one value", {0}, ""},
+    {"a header at the last position", {0, 1, 4, 1}, "0:[4]"},
+    {"a group past the stream's end is dropped", {0, 1, 4, 2, 3, 1, 7, 5}, "0:[4] 2:[(7)]"},
+    {"a count at the integer limit", {0, 1, 4, 1, kMax, 1}, "0:[4]"},
+    {"a count just below the limit", {0, kMax - 1}, ""},
+    {"the smallest count", {0, 1, 4, 0, kMin}, "0:[4]"},
+    {"the smallest tag", {kMin, 0, 0, 1, 4}, ""},
+    {"a group count at the limit", {3, 3, 1, 8, kMax}, "3:[(8)]"},
+    {"a group count at the limit, first group", {2, 2, kMax, 1}, ""},
+};
+
+class LayoutStream : public ::testing::TestWithParam<Case> {};
+
+TEST_P(LayoutStream, YieldsTheLists) {
+    EXPECT_EQ(describe(blinkShaper::parseVertexLayout(GetParam().stream)), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, LayoutStream, ::testing::ValuesIn(kCases), [](const auto& info) {
+    std::string name = info.param.name;
+    for (char& c : name)
+        if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+    return name;
+});
+
+}  // namespace

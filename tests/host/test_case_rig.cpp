@@ -1,0 +1,257 @@
+// Rigs in cases: transforms with matrices, meshes, curves, spheres and NURBS surfaces
+// placed under DAG parents, the node's declared plugs, and connections between plugs.
+#include <ImathVec.h>
+#include <gxplatform/SceneGeometry.h>
+#include <maya/MFnDependencyNode.h>
+#include <maya/MFnMesh.h>
+#include <maya/MFnNurbsCurve.h>
+#include <maya/MFnNurbsSurface.h>
+#include <maya/MPointArray.h>
+
+#include <vector>
+
+#include "CaseRunner.h"
+#include "support/SceneFixture.h"
+
+using namespace gxhost;
+
+namespace {
+
+// The minimal node beside "rig", a transform that scales by 2 and moves by (1, 2, 3);
+// the rows add their objects after these two.
+Json rigCase(const char* extraScene, const char* connections) {
+    Json document = {{"library", MINIMAL_NODE_LIBRARY}, {"node", "minimal1"}, {"operations", Json::array()}};
+    document["scene"] = Json::parse(R"([
+        {"name": "minimal1", "type": "minimalNode"},
+        {"name": "rig", "dag": true, "matrix": [2, 0, 0, 0, 0, 2, 0, 0, 0, 0, 2, 0, 1, 2, 3, 1]}])");
+    for (const auto& object : Json::parse(extraScene)) document["scene"].push_back(object);
+    if (connections) document["connections"] = Json::parse(connections);
+    return document;
+}
+
+// Reads and runs the case; the scene stays until the fixture resets it.
+void runRigCase(Json document) {
+    const Case input = parseCase(document, ".");
+    CaseRun run(input);
+}
+
+std::vector<Imath::V3d> pointsOf(const MPointArray& array) {
+    std::vector<Imath::V3d> points;
+    for (unsigned int i = 0; i < array.length(); ++i) points.emplace_back(array[i].x, array[i].y, array[i].z);
+    return points;
+}
+
+// What a shape shows of its place in the world: a mesh's points, a curve's CVs, a
+// surface's points at `params`, any other node's world translation.
+std::vector<Imath::V3d> worldPoints(const MObject& node, const std::vector<Imath::V2d>& params) {
+    const std::string type = gxplatform::nodeType(node);
+    MPointArray array;
+    if (type == "mesh") MFnMesh(node).getPoints(array, MSpace::kWorld);
+    if (type == "nurbsCurve") MFnNurbsCurve(node).getCVs(array, MSpace::kWorld);
+    if (type == "nurbsSurface") {
+        for (const auto& uv : params) {
+            MPoint point(-99.0, -99.0, -99.0);
+            MFnNurbsSurface(node).getPointAtParam(uv.x, uv.y, point, MSpace::kWorld);
+            array.append(point);
+        }
+    }
+    if (type == "transform") return {gxplatform::worldMatrix(node).translation()};
+    return pointsOf(array);
+}
+
+using RigCase = SceneTest;
+
+TEST_F(RigCase, ShapesLandWhereTheCaseSays) {
+    struct Case {
+        const char* name;
+        const char* object;  // one scene object under "rig", named "shape"
+        const char* type;
+        std::vector<Imath::V2d> params;  // surfaces: where to take the points
+        std::vector<Imath::V3d> world;
+    };
+    const double third = 2.0 / 3.0;
+    const Case cases[] = {
+        {"transform",
+         R"({"name": "shape", "dag": true, "parent": "rig",
+                          "matrix": [1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 1, 1]})",
+         "transform",
+         {},
+         {{1, 2, 5}}},
+        {"mesh",
+         R"({"name": "shape", "parent": "rig", "mesh": {"points": [[1, 0, 0], [0, 1, 0]]}})",
+         "mesh",
+         {},
+         {{3, 2, 3}, {1, 4, 3}}},
+        {"curve with its own matrix",
+         R"({"name": "shape", "parent": "rig", "matrix": [1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 1, 1],
+             "curve": {"cvs": [[0, 0, 0], [1, 1, 1]], "degree": 1, "knots": [0, 0, 1, 1]}})",
+         "nurbsCurve",
+         {},
+         {{1, 2, 5}, {3, 4, 7}}},
+        {"sphere: front, south pole, +X",
+         R"({"name": "shape", "parent": "rig", "sphere": {"radius": 0.5}})",
+         "nurbsSurface",
+         {{1, 2}, {0, 0}, {1, 1}},
+         {{1, 2, 4}, {1, 1, 3}, {2, 2, 3}}},
+        // Bilinear, one heavy corner: the middle is pulled to (2/3, 0, 2/3); v wraps.
+        {"rational surface, closed in v",
+         R"({"name": "shape", "parent": "rig", "surface": {
+               "degreeU": 1, "degreeV": 1, "knotsU": [0, 0, 1, 1], "knotsV": [0, 0, 1, 1],
+               "cvs": [[[0, 0, 0], [0, 0, 1]], [[1, 0, 0], [1, 0, 1]]], "weights": [[1, 1], [1, 3]],
+               "closedV": true}})",
+         "nurbsSurface",
+         {{0.5, 0.5}, {0, 1.5}},
+         {{1 + 2 * third, 2, 3 + 2 * third}, {1, 2, 4}}},
+        {"open surface clamps",
+         R"({"name": "shape", "parent": "rig", "surface": {
+               "degreeU": 1, "degreeV": 1, "knotsU": [0, 0, 1, 1], "knotsV": [0, 0, 1, 1],
+               "cvs": [[[0, 0, 0], [0, 0, 1]], [[1, 0, 0], [1, 0, 1]]]}})",
+         "nurbsSurface",
+         {{0, 1.5}},
+         {{1, 2, 5}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        gxplatform::resetScene();
+        runRigCase(rigCase((std::string("[") + c.object + "]").c_str(), nullptr));
+        const MObject shape = gxplatform::findNode("shape");
+        ASSERT_FALSE(shape.isNull());
+        EXPECT_EQ(gxplatform::nodeType(shape), c.type);
+        EXPECT_EQ(gxplatform::nodeName(gxplatform::parentOf(shape)), "rig");
+        const std::vector<Imath::V3d> world = worldPoints(shape, c.params);
+        ASSERT_EQ(world.size(), c.world.size());
+        for (std::size_t i = 0; i < world.size(); ++i)
+            EXPECT_LT((world[i] - c.world[i]).length(), 1e-12) << "point " << i;
+    }
+}
+
+TEST_F(RigCase, CurveKeepsItsDegreeAndCvCount) {
+    runRigCase(rigCase(R"([{"name": "lid", "curve": {"cvs": [[0, 0, 0], [1, 0, 0], [2, 0, 0]], "degree": 2}},
+                           {"name": "line", "curve": {"cvs": [[0, 0, 0], [1, 0, 0], [2, 0, 0], [3, 0, 0]]}}])",
+                       nullptr));
+    EXPECT_EQ(MFnNurbsCurve(gxplatform::findNode("lid")).degree(), 2);
+    EXPECT_EQ(MFnNurbsCurve(gxplatform::findNode("lid")).numCVs(), 3);
+    EXPECT_EQ(MFnNurbsCurve(gxplatform::findNode("line")).degree(), 3);
+}
+
+// The node's plugs follow its declarations, so a connection into a declared attribute
+// is what the node finds through its own plugs.
+TEST_F(RigCase, ConnectionsReachTheNodesDeclaredPlugs) {
+    runRigCase(rigCase(R"([{"name": "lid", "parent": "rig", "curve": {"cvs": [[0, 0, 0], [1, 0, 0]], "degree": 1}},
+                           {"name": "ball", "sphere": {"radius": 1}}])",
+                       R"([["lid.worldSpace[0]", "minimal1.count"], ["ball.worldSpace[0]", "minimal1.label"]])"));
+    const MFnDependencyNode node(gxplatform::findNode("minimal1"));
+    ASSERT_FALSE(node.attribute("count").isNull());
+    ASSERT_FALSE(node.attribute("label").isNull());
+    const MPlug count = node.findPlug("count");
+    EXPECT_EQ(gxplatform::nodeName(count.source().node()), "lid");
+    EXPECT_EQ(gxplatform::plugAttribute(count.source()), "worldSpace[0]");
+    EXPECT_EQ(gxplatform::nodeName(node.findPlug("label").source().node()), "ball");
+}
+
+TEST_F(RigCase, MalformedRigNamesItsPlace) {
+    struct Case {
+        const char* scene;        // objects after minimal1 and rig: they start at scene[2]
+        const char* connections;  // null: none
+        const char* place;
+        const char* problem;
+    };
+    const Case cases[] = {
+        // Matrices and shapes.
+        {R"([{"name": "n", "matrix": [1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1]}])", nullptr, "scene[2].matrix",
+         "only a DAG node (\"dag\": true) has a matrix"},
+        {R"([{"name": "t", "dag": true, "matrix": [1, 0, 0]}])", nullptr, "scene[2].matrix",
+         "expected 16 numbers, found 3"},
+        {R"([{"name": "s", "mesh": {"points": []}, "sphere": {"radius": 1}}])", nullptr, "scene[2].sphere",
+         "a scene object holds one geometry, and \"mesh\" is given too"},
+        {R"([{"name": "s", "dag": false, "sphere": {"radius": 1}}])", nullptr, "scene[2].dag",
+         "a sphere is a DAG node"},
+        {R"([{"name": "s", "type": "transform", "curve": {"cvs": [[0, 0, 0], [1, 0, 0]], "degree": 1}}])", nullptr,
+         "scene[2].type", "a curve makes a \"nurbsCurve\" node, not \"transform\""},
+        {R"([{"name": "s", "parent": "ghost", "sphere": {"radius": 1}}])", nullptr, "scene[2].parent",
+         "no scene object named \"ghost\" before this one"},
+        // Meshes.
+        {R"([{"name": "m", "mesh": {}}])", nullptr, "scene[2].mesh.points", "missing"},
+        {R"([{"name": "m", "mesh": {"points": [[0, 0]]}}])", nullptr, "scene[2].mesh.points[0]",
+         "expected 3 numbers, found 2"},
+        {R"([{"name": "m", "mesh": {"points": [], "faces": []}}])", nullptr, "scene[2].mesh.faces", "unknown field"},
+        // Curves.
+        {R"([{"name": "c", "curve": {"cvs": [[0, 0, 0], [1, 0, 0]], "degree": 0}}])", nullptr, "scene[2].curve.degree",
+         "expected a degree of 1 to 7, found 0"},
+        {R"([{"name": "c", "curve": {"cvs": [[0, 0, 0], [1, 0, 0], [2, 0, 0]]}}])", nullptr, "scene[2].curve.cvs",
+         "a curve of degree 3 needs at least 4 CVs, found 3"},
+        {R"([{"name": "c", "curve": {"cvs": [[0, 0, 0], [1, 0, 0]], "degree": 1, "knots": [0, 1]}}])", nullptr,
+         "scene[2].curve.knots", "expected 4 knots (CVs + degree + 1), found 2"},
+        {R"([{"name": "c", "curve": {"cvs": [[0, 0, 0], [1, 0, 0]], "degree": 1, "knots": [0, 0, 1, 0.5]}}])", nullptr,
+         "scene[2].curve.knots[3]", "below the knot before"},
+        {R"([{"name": "c", "curve": {"cvs": [[0, 0, 0], [1, 0, 0]], "degree": 1, "knots": [0, 0, 1, "inf"]}}])",
+         nullptr, "scene[2].curve.knots[3]", "expected a finite knot"},
+        // Spheres.
+        {R"([{"name": "e", "sphere": {}}])", nullptr, "scene[2].sphere.radius", "missing"},
+        {R"([{"name": "e", "sphere": {"radius": 0}}])", nullptr, "scene[2].sphere.radius",
+         "expected a finite radius above 0"},
+        {R"([{"name": "e", "sphere": {"radius": "nan"}}])", nullptr, "scene[2].sphere.radius",
+         "expected a finite radius above 0"},
+        // General surfaces.
+        {R"([{"name": "p", "surface": {"degreeU": 1, "knotsU": [0, 0, 1, 1], "knotsV": [0, 0, 1, 1],
+                "cvs": [[[0, 0, 0], [0, 0, 1]], [[1, 0, 0], [1, 0, 1]]]}}])",
+         nullptr, "scene[2].surface.degreeV", "missing"},
+        {R"([{"name": "p", "surface": {"degreeU": 8, "degreeV": 1}}])", nullptr, "scene[2].surface.degreeU",
+         "expected a degree of 1 to 7, found 8"},
+        {R"([{"name": "p", "surface": {"degreeU": 1, "degreeV": 1, "knotsU": [0, 0, 1, 1], "knotsV": [0, 0, 1, 1],
+                "cvs": [[[0, 0, 0], [0, 0, 1]], [[1, 0, 0]]]}}])",
+         nullptr, "scene[2].surface.cvs[1]", "expected 2 values like the first row of cvs, found 1"},
+        {R"([{"name": "p", "surface": {"degreeU": 2, "degreeV": 1, "knotsU": [0, 0, 1, 1], "knotsV": [0, 0, 1, 1],
+                "cvs": [[[0, 0, 0], [0, 0, 1]], [[1, 0, 0], [1, 0, 1]]]}}])",
+         nullptr, "scene[2].surface.cvs", "numCVsU: 2, at least degree + 1 (3) expected"},
+        {R"([{"name": "p", "surface": {"degreeU": 1, "degreeV": 1, "knotsU": [0, 1, 1], "knotsV": [0, 0, 1, 1],
+                "cvs": [[[0, 0, 0], [0, 0, 1]], [[1, 0, 0], [1, 0, 1]]]}}])",
+         nullptr, "scene[2].surface.knotsU", "3 values, 4 expected"},
+        {R"([{"name": "p", "surface": {"degreeU": 1, "degreeV": 1, "knotsU": [0, 0, 1, 1], "knotsV": [0, 0, 0, 0],
+                "cvs": [[[0, 0, 0], [0, 0, 1]], [[1, 0, 0], [1, 0, 1]]]}}])",
+         nullptr, "scene[2].surface.knotsV", "the parameter domain is empty"},
+        {R"([{"name": "p", "surface": {"degreeU": 1, "degreeV": 1, "knotsU": [0, 0, 1, 1], "knotsV": [0, 0, 1, 1],
+                "cvs": [[[0, 0, 0], [0, 0, 1]], [[1, 0, 0], [1, 0, 1]]], "weights": [[1, 1]]}}])",
+         nullptr, "scene[2].surface.weights", "expected 2 rows like cvs, found 1"},
+        {R"([{"name": "p", "surface": {"degreeU": 1, "degreeV": 1, "knotsU": [0, 0, 1, 1], "knotsV": [0, 0, 1, 1],
+                "cvs": [[[0, 0, 0], [0, 0, 1]], [[1, 0, 0], [1, 0, 1]]], "weights": [[1, 1], [0, 1]]}}])",
+         nullptr, "scene[2].surface.weights", "value 2 is not a positive number"},
+        {R"([{"name": "p", "surface": {"degreeU": 1, "degreeV": 1, "knotsU": [0, 0, 1, 1], "knotsV": [0, 0, 1, 1],
+                "cvs": [[[0, 0, 0], [0, 0, 1]], [[1, 0, 0], [1, "nan", 1]]]}}])",
+         nullptr, "scene[2].surface.cvs", "point 3 is not finite"},
+        {R"([{"name": "p", "surface": {"closed": true}}])", nullptr, "scene[2].surface.closed", "unknown field"},
+        // Connections.
+        {R"([{"name": "e", "sphere": {"radius": 1}}])", R"({"e": "minimal1"})", "connections",
+         "expected an array, found an object"},
+        {R"([{"name": "e", "sphere": {"radius": 1}}])", R"([["e.worldSpace[0]"]])", "connections[0]",
+         "expected a pair [source, destination], found 1 elements"},
+        {R"([{"name": "e", "sphere": {"radius": 1}}])", R"([["e", "minimal1.count"]])", "connections[0][0]",
+         "expected a plug \"node.attribute\", found \"e\""},
+        {R"([{"name": "e", "sphere": {"radius": 1}}])", R"([["e.worldSpace[0]", "minimal1."]])", "connections[0][1]",
+         "expected a plug \"node.attribute\", found \"minimal1.\""},
+        {R"([{"name": "e", "sphere": {"radius": 1}}])", R"([["ghost.worldSpace[0]", "minimal1.count"]])",
+         "connections[0][0]", "no scene object named \"ghost\""},
+        {R"([{"name": "e", "sphere": {"radius": 1}}])", R"([["e.worldSpace[0]", "minimal1.cuont"]])",
+         "connections[0][1]", "\"minimal1\" has no plug \"cuont\""},
+        {R"([{"name": "e", "sphere": {"radius": 1}}])", R"([["e.worldSpace[0]", "minimal1.count[0]"]])",
+         "connections[0][1]", "\"minimal1\" has no plug \"count[0]\""},
+        {R"([{"name": "e", "sphere": {"radius": 1}}])", R"([["minimal1.count", "minimal1.count"]])", "connections[0]",
+         "a plug cannot be connected to itself"},
+        {R"([{"name": "e", "sphere": {"radius": 1}}, {"name": "f", "sphere": {"radius": 1}}])",
+         R"([["e.worldSpace[0]", "minimal1.count"], ["f.worldSpace[0]", "minimal1.count"]])", "connections[1][1]",
+         "\"minimal1.count\" is already connected"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.place);
+        gxplatform::resetScene();
+        try {
+            runRigCase(rigCase(c.scene, c.connections));
+            ADD_FAILURE() << "no fault";
+        } catch (const CaseError& e) {
+            EXPECT_EQ(e.place(), c.place);
+            EXPECT_EQ(e.problem(), c.problem);
+        }
+    }
+}
+
+}  // namespace

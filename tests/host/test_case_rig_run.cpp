@@ -1,0 +1,59 @@
+// Eye rigs of the case folder through the gxhost executable and the eyelid library: the
+// start line each eye's element carries out, against the value worked out by hand.
+//
+// Every lid-curve CV and base point of an eye lies on the ray from the eye's centre
+// through a chosen point of its sphere, so the keys the run finds are those sphere
+// parameters: u = 1 is the equator, the upper lid above it, the lower below. At the
+// middle column the closed key is u = 1 (base points at 1 + t and 1 - t, t the base
+// offset); with the lids' open-base travels b (upper) and c (lower) from it and
+// h = (b + c) / 2, the start line is -1 + c / h when h - c > 0 and (c - h) / (b + c - h)
+// otherwise, (c - b) / (b + c) either way:
+// - eye 0, two columns, no movableCurves (open base = open): b = 0.4, c = 0.2,
+//   h = 0.3 > c, start line -1 + 0.2 / 0.3 = -1/3;
+// - eye 1, three columns, movableCurves, centre (3, 0.5, -1), radius 2: open bases
+//   b = 0.4 and c = 0.6, h = 0.5 < c, start line 0.1 / 0.5 = 0.2.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "CaseJson.h"
+#include "GxhostRun.h"
+#include "support/TestTempPath.h"
+
+using gxhost::Json;
+
+namespace {
+
+TEST(RigThroughGxhost, StartLineOfEachEyeMatchesTheHandValue) {
+    struct Case {
+        const char* file;
+        std::vector<double> startLines;
+    };
+    const Case cases[] = {
+        {"eye_rig_case.json", {-1.0 / 3.0}},
+        {"two_eye_rig_case.json", {-1.0 / 3.0, 0.2}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        const auto folder = testTempPath("gxhost_rig");
+        std::filesystem::create_directories(folder);
+        const GxhostRun run = runGxhost(shellQuoted(std::string(HOST_CASES_DIR) + "/" + c.file) + " --library " +
+                                            shellQuoted(BLINK_SHAPER_LIBRARY) + " --no-echo",
+                                        folder);
+        std::filesystem::remove_all(folder);
+        ASSERT_EQ(run.status, 0) << run.err;
+        const Json result = Json::parse(run.out);
+        EXPECT_EQ(result["operations"], Json::parse(R"([{"operation": "run", "status": 0}])"));
+        EXPECT_EQ(result["messages"], Json::array());
+        const Json& eyes = result["values"]["blinkShaper__eyes__eyesData"]["values"];
+        ASSERT_EQ(eyes.size(), c.startLines.size());
+        for (std::size_t e = 0; e < eyes.size(); ++e) {
+            const Json& startLine = eyes[e]["blinkShaper__eyes__startLine"];
+            EXPECT_EQ(startLine["class"], "GxDouble");
+            // The rig keeps the start line in single precision.
+            EXPECT_NEAR(startLine["value"].get<double>(), c.startLines[e], 1e-6) << "eye " << e;
+        }
+    }
+}
+
+}  // namespace
