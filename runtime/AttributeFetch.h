@@ -23,6 +23,14 @@ std::shared_ptr<T> fetchAttribute(const AttributeMap& map, const std::string& ke
     return value;
 }
 
+// fetchAttribute into `slot`; false after a reported fault. Chained with && it fetches
+// in order and stops at the first fault.
+template <class T>
+bool fetchInto(const AttributeMap& map, const std::string& key, const MObject& node, std::shared_ptr<T>& slot) {
+    slot = fetchAttribute<T>(map, key, node);
+    return slot != nullptr;
+}
+
 // The same test without a message: whether the entry is present and holds a T.
 template <class T>
 bool holdsValueOf(const AttributeMap& map, const std::string& key) {

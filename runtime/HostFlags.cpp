@@ -3,16 +3,6 @@
 
 #include "runtime/AttributeFetch.h"
 
-namespace {
-
-template <class T>
-bool fetchInto(const AttributeMap& values, const char* key, const MObject& node, std::shared_ptr<T>& slot) {
-    slot = fetchAttribute<T>(values, key, node);
-    return slot != nullptr;
-}
-
-}  // namespace
-
 bool fetchHostFlags(const AttributeMap& values, const MObject& node, HostFlagValues& flags) {
     using namespace hostFlag;
     return fetchInto(values, kDebugMode, node, flags.debugMode) &&

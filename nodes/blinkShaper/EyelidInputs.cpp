@@ -6,16 +6,6 @@
 
 namespace blinkShaper {
 
-namespace {
-
-template <class T>
-bool fetchInto(const AttributeMap& values, const char* key, const MObject& node, std::shared_ptr<T>& slot) {
-    slot = fetchAttribute<T>(values, key, node);
-    return slot != nullptr;
-}
-
-}  // namespace
-
 bool fetchEyelidInputs(const AttributeMap& values, const MObject& node, EyelidInputs& inputs) {
     return fetchInto(values, key::kMeshBase, node, inputs.meshBase) &&
            fetchInto(values, key::kEyesData, node, inputs.eyesData) &&

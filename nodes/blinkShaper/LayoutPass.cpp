@@ -23,12 +23,6 @@ struct EyeLayoutInputs {
     std::shared_ptr<GxDouble> overDirectionOffset;
 };
 
-template <class T>
-bool fetchInto(const AttributeMap& values, const char* key, const MObject& node, std::shared_ptr<T>& slot) {
-    slot = fetchAttribute<T>(values, key, node);
-    return slot != nullptr;
-}
-
 bool fetchEyeLayoutInputs(const AttributeMap& values, const MObject& node, EyeLayoutInputs& in) {
     return fetchInto(values, key::kCenterEye, node, in.centerEye) &&
            fetchInto(values, key::kSmoothOuter, node, in.smoothOuter) &&

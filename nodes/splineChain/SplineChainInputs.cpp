@@ -4,17 +4,6 @@
 
 #include "runtime/AttributeFetch.h"
 
-namespace {
-
-// Fetches `key` into `slot`; false after a reported fault.
-template <class T>
-bool fetchInto(const AttributeMap& values, const char* key, const MObject& node, std::shared_ptr<T>& slot) {
-    slot = fetchAttribute<T>(values, key, node);
-    return slot != nullptr;
-}
-
-}  // namespace
-
 bool fetchSplineChainInputs(const AttributeMap& values, const MObject& node, SplineChainInputs& in) {
     using namespace splineChainKey;
     return fetchInto(values, kParentInverseMatrix, node, in.parentInverseMatrix) &&

@@ -2,6 +2,7 @@
 // creates its node, answers help, declares, checks and is destroyed.
 #include <filesystem>
 #include <fstream>
+#include <ostream>
 #include <string>
 
 #include "CaseRunner.h"
@@ -27,6 +28,8 @@ const Library kLibraries[] = {
     {"splineChain", SPLINE_CHAIN_LIBRARY, "splineChain", 22, "splineChain:50", "splineChain__pins", "GxFloat"},
     {"blinkShaper", BLINK_SHAPER_LIBRARY, "blinkShaper", 4, "blinkShaper:90", "blinkShaper__eyes__time", "GxFloat"},
 };
+
+void PrintTo(const Library& library, std::ostream* out) { *out << library.label; }
 
 class LibraryContract : public SceneTest, public ::testing::WithParamInterface<Library> {};
 
