@@ -10,8 +10,9 @@
 //   4. rebuildEyeRigs           under the gate: fresh rigs, layout pass LayoutPass.h
 //   5. runCurvePass             always; each eye has its own gate       CurvePass.h
 //   6. rebuildSoftRegions       under the gate                          SoftRegionPass.h
-//   7. deformEyes               when `enabled`                          EyelidDeform.h
-//   8. deformSoftRegions        when `enabled`                          SoftRegionDeform.h
+//   7. checkCachedSoftRegions   when `enabled` under a closed gate      SoftRegionPass.h
+//   8. deformEyes               when `enabled`                          EyelidDeform.h
+//   9. deformSoftRegions        when `enabled`                          SoftRegionDeform.h
 #include <ImathMatrix.h>
 #include <maya/MObject.h>
 

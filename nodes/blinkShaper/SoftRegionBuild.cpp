@@ -25,19 +25,30 @@ SoftRegionRecord buildRecord(const SoftRegionEntry& entry, const std::vector<Ima
     return record;
 }
 
-}  // namespace
-
-std::optional<RunFault> checkSoftRegionVertices(const std::vector<SoftRegionEntry>& entries,
-                                                std::size_t basePointCount) {
-    for (const SoftRegionEntry& entry : entries) {
-        const std::vector<int> anchors{entry.anchorA, entry.anchorB};
+// anchorA, anchorB, then the group, of every record (a parsed entry or a built record).
+template <class Record>
+std::optional<RunFault> firstOutsideFault(const std::vector<Record>& records, std::size_t basePointCount) {
+    for (const Record& record : records) {
+        const std::vector<int> anchors{record.anchorA, record.anchorB};
         std::optional<int> outside = firstOutsideIndex(anchors, basePointCount);
-        if (!outside) outside = firstOutsideIndex(entry.group, basePointCount);
+        if (!outside) outside = firstOutsideIndex(record.group, basePointCount);
         if (outside)
             return RunFault{text::kSoftRegionVertexLine,
                             formatVertexOutOfRange(text::kSoftRegionName, *outside, printableCount(basePointCount))};
     }
     return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<RunFault> checkSoftRegionVertices(const std::vector<SoftRegionEntry>& entries,
+                                                std::size_t basePointCount) {
+    return firstOutsideFault(entries, basePointCount);
+}
+
+std::optional<RunFault> checkSoftRegionVertices(const std::vector<SoftRegionRecord>& records,
+                                                std::size_t basePointCount) {
+    return firstOutsideFault(records, basePointCount);
 }
 
 std::vector<SoftRegionRecord> buildSoftRegionRecords(const std::vector<SoftRegionEntry>& entries,

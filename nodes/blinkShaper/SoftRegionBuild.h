@@ -18,6 +18,10 @@ namespace blinkShaper {
 std::optional<RunFault> checkSoftRegionVertices(const std::vector<SoftRegionEntry>& entries,
                                                 std::size_t basePointCount);
 
+// The same check of built records, in store order.
+std::optional<RunFault> checkSoftRegionVertices(const std::vector<SoftRegionRecord>& records,
+                                                std::size_t basePointCount);
+
 // Every index of `entries` must have passed checkSoftRegionVertices.
 std::vector<SoftRegionRecord> buildSoftRegionRecords(const std::vector<SoftRegionEntry>& entries,
                                                      const std::vector<Imath::V3d>& basePoints);

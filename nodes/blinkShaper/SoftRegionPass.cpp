@@ -19,4 +19,11 @@ bool rebuildSoftRegions(const MObject& node, const GxInt& softRegion, const std:
     return true;
 }
 
+bool checkCachedSoftRegions(const MObject& node, const std::vector<SoftRegionRecord>& softRegions,
+                            const std::vector<Imath::V3d>& basePoints) {
+    const auto fault = checkSoftRegionVertices(softRegions, basePoints.size());
+    if (fault) reportAssert(node, text::kRunSource, fault->line, fault->text);
+    return !fault;
+}
+
 }  // namespace blinkShaper

@@ -18,4 +18,11 @@ namespace blinkShaper {
 bool rebuildSoftRegions(const MObject& node, const GxInt& softRegion, const std::vector<Imath::V3d>& basePoints,
                         std::vector<SoftRegionRecord>& softRegions);
 
+// Whether the cached records still fit the base points. A run that failed after it
+// rebuilt the base points and before it rebuilt the records leaves records of earlier
+// base points behind; under a closed gate they would be read outside the new ones.
+// False after the same line-161 fault as the build.
+bool checkCachedSoftRegions(const MObject& node, const std::vector<SoftRegionRecord>& softRegions,
+                            const std::vector<Imath::V3d>& basePoints);
+
 }  // namespace blinkShaper

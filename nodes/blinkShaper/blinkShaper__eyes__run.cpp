@@ -35,6 +35,7 @@ GxStatus MyNode::run(AttributeMap& values, DeformAttributes& deform) {
     if (call.cacheGateOpen && !rebuildSoftRegions(thisMObject, *inputs.softRegion, basePoints, softRegions))
         return kFailure;
     if (enabled) {
+        if (!call.cacheGateOpen && !checkCachedSoftRegions(thisMObject, softRegions, basePoints)) return kFailure;
         DeformTarget target{basePoints, deform.points, deform.weights, deform.matrix, inverseMatrix};
         if (!deformEyes(call, eyeRigs, softRegions, target)) return kFailure;
         deformSoftRegions(softRegions, target);
