@@ -1,6 +1,6 @@
 #include "nodes/blinkShaper/ColumnEvaluation.h"
 
-#include "nodes/blinkShaper/DeformGuards.h"
+#include "nodes/blinkShaper/EyelidThresholds.h"
 
 namespace blinkShaper {
 namespace {

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "nodes/blinkShaper/DeformGuards.h"
+#include "nodes/blinkShaper/EyelidThresholds.h"
 #include "nodes/blinkShaper/SegmentAlign.h"
 
 namespace blinkShaper {

@@ -2,7 +2,7 @@
 
 #include <ImathQuat.h>
 
-#include "nodes/blinkShaper/DeformGuards.h"
+#include "nodes/blinkShaper/EyelidThresholds.h"
 #include "nodes/blinkShaper/SegmentAlign.h"
 
 namespace blinkShaper {

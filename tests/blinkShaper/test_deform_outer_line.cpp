@@ -37,6 +37,19 @@ struct Case {
     float outerDistance;
 };
 
+// Places the outer line of one column of the row's lid and compares it with the row.
+void expectPlacement(const Case& c) {
+    LidBlock lid;
+    lid.isUpper = c.upper;
+    EyelidColumn column = outerColumn(lid);
+    column.pathParam = c.pathParam;
+    column.outerParam = c.outer;
+    column.currentUV = c.currentUV;
+    blinkShaper::placeOuterLine(column);
+    EXPECT_EQ(column.currentOuterUV, c.outerUV) << c.name;
+    EXPECT_FLOAT_EQ(column.currentOuterDistance, c.outerDistance) << c.name;
+}
+
 TEST(DeformOuterLine, EachRowOfTheTable) {
     const Case cases[] = {
         // q below 1
@@ -58,16 +71,7 @@ TEST(DeformOuterLine, EachRowOfTheTable) {
          {0.875f, 2.25f},
          4.0f},
     };
-    for (const Case& c : cases) {
-        LidBlock lid;
-        EyelidColumn column = outerColumn(lid);
-        column.pathParam = c.pathParam;
-        column.outerParam = c.outer;
-        column.currentUV = c.currentUV;
-        blinkShaper::placeOuterLine(column);
-        EXPECT_EQ(column.currentOuterUV, c.outerUV) << c.name;
-        EXPECT_FLOAT_EQ(column.currentOuterDistance, c.outerDistance) << c.name;
-    }
+    for (const Case& c : cases) expectPlacement(c);
 }
 
 TEST(DeformOuterLine, EachLidReadsItsOwnSideOfThePathParameter) {
@@ -76,17 +80,7 @@ TEST(DeformOuterLine, EachLidReadsItsOwnSideOfThePathParameter) {
         {"lower at -1.5 is q = 1.5", false, -1.5f, 1.5f, {0, 0}, {1.0f, 1.75f}, 3.5f},
         {"lower on the upper path extrapolates (q = -0.5)", false, 0.5f, 0.5f, {0, 0}, {0.875f, 0.25f}, 1.5f},
     };
-    for (const Case& c : cases) {
-        LidBlock lid;
-        lid.isUpper = c.upper;
-        EyelidColumn column = outerColumn(lid);
-        column.pathParam = c.pathParam;
-        column.outerParam = c.outer;
-        column.currentUV = c.currentUV;
-        blinkShaper::placeOuterLine(column);
-        EXPECT_EQ(column.currentOuterUV, c.outerUV) << c.name;
-        EXPECT_FLOAT_EQ(column.currentOuterDistance, c.outerDistance) << c.name;
-    }
+    for (const Case& c : cases) expectPlacement(c);
 }
 
 TEST(DeformOuterLine, JumpsAtTheOpenKeyForAnOuterSettingBetweenZeroAndOne) {
