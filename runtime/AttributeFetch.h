@@ -1,12 +1,12 @@
 #pragma once
 // The typed fetch: takes one value out of the map as its expected class, or reports
 // why it cannot. The node's name is looked up only when a message is composed.
+#include <memory>
+#include <string>
+
 #include "runtime/GxValues.h"
 #include "runtime/Messages.h"
 #include "runtime/ReportError.h"
-
-#include <memory>
-#include <string>
 
 // A shared reference to the entry under `key` when it holds a T (or a class derived
 // from T). Otherwise reports the missing-entry or wrong-class message naming `node`
@@ -31,9 +31,10 @@ bool fetchInto(const AttributeMap& map, const std::string& key, const MObject& n
     return slot != nullptr;
 }
 
-// The same test without a message: whether the entry is present and holds a T.
+// The entry under `key` when it holds a T, without a message: null when it is missing
+// or of another class.
 template <class T>
-bool holdsValueOf(const AttributeMap& map, const std::string& key) {
+std::shared_ptr<T> valueOf(const AttributeMap& map, const std::string& key) {
     const auto entry = map.find(key);
-    return entry != map.end() && std::dynamic_pointer_cast<T>(entry->second) != nullptr;
+    return entry == map.end() ? nullptr : std::dynamic_pointer_cast<T>(entry->second);
 }

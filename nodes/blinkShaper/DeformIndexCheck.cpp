@@ -1,7 +1,6 @@
 #include "nodes/blinkShaper/DeformIndexCheck.h"
 
 #include "nodes/blinkShaper/BlinkShaperMessages.h"
-#include "nodes/blinkShaper/LaidOutRig.h"
 #include "nodes/blinkShaper/VertexIndexRange.h"
 
 namespace blinkShaper {
@@ -60,15 +59,12 @@ std::optional<std::string> checkRig(const EyeRig& rig, const PointRange& range) 
 
 }  // namespace
 
-std::optional<std::string> checkDeformVertices(std::vector<EyeRig>& rigs, int eyeCount,
+std::optional<std::string> checkDeformVertices(const std::vector<const EyeRig*>& rigs,
                                                const std::vector<SoftRegionRecord>& softRegions,
                                                std::size_t pointCount) {
     const PointRange range(pointCount);
-    for (int eye = 0; eye < eyeCount; ++eye) {
-        const EyeRig* rig = laidOutRig(rigs, eye);
-        if (!rig || !rig->keysComputed) continue;
+    for (const EyeRig* rig : rigs)
         if (auto fault = checkRig(*rig, range)) return fault;
-    }
     for (const SoftRegionRecord& record : softRegions) {
         if (auto fault = range.check(text::kSoftRegionName, record.anchorA)) return fault;
         if (auto fault = range.check(text::kSoftRegionName, record.anchorB)) return fault;

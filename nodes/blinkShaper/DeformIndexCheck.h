@@ -13,12 +13,11 @@
 
 namespace blinkShaper {
 
-// The text of the first vertex index outside [0, pointCount) that the deform pass
-// could use: the laid-out rigs with computed keys of eyes 0 to
-// eyeCount - 1 (upper columns, lower
-// columns, in corner, out corner; each its inner, outer, between and centre vertices),
-// then the soft-region records (anchors, then group).
-std::optional<std::string> checkDeformVertices(std::vector<EyeRig>& rigs, int eyeCount,
+// The text of the first vertex index outside [0, pointCount) that this call's deform
+// pass could use: the rigs it will move, in eye order (upper columns, lower columns, in
+// corner, out corner; each its inner, outer, between and centre vertices), then the
+// soft-region records (anchors, then group).
+std::optional<std::string> checkDeformVertices(const std::vector<const EyeRig*>& rigs,
                                                const std::vector<SoftRegionRecord>& softRegions,
                                                std::size_t pointCount);
 

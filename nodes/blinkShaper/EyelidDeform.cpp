@@ -99,8 +99,8 @@ bool visitEye(const EyelidCall& call, int eye, std::vector<EyeRig>& rigs, DriveC
         reportInfo(formatNullSphere(eye));
         return true;
     }
-    EyeRig* rig = laidOutRig(rigs, eye);
-    if (!rig || !rig->keysComputed) return true;
+    EyeRig* rig = deformableRig(rigs, eye);
+    if (!rig) return true;
     if (!readDriveCurves(call, eye, rig->columnCount, curves)) return false;
     BlinkInputs inputs;
     if (!fetchBlinkInputs(call, values, inputs)) return false;
@@ -108,11 +108,27 @@ bool visitEye(const EyelidCall& call, int eye, std::vector<EyeRig>& rigs, DriveC
     return true;
 }
 
+// The rigs that this call will move: those of the eyes whose eyeEnvelope is on and whose
+// sphere is not null, read here without a message (an eye whose values are missing or
+// mistyped fails at its own fetch, before anything of it is written). An eye switched
+// off keeps its cached rig unchecked until it is used again.
+std::vector<const EyeRig*> rigsToMove(const EyelidCall& call, std::vector<EyeRig>& rigs) {
+    std::vector<const EyeRig*> moved;
+    for (int eye = 0; eye < call.eyeCount; ++eye) {
+        const AttributeMap& values = call.eyes[static_cast<std::size_t>(eye)];
+        const auto envelope = valueOf<GxBoolean>(values, key::kEyeEnvelope);
+        const auto sphere = valueOf<GxNurbsSurface>(values, key::kNurbsSphere);
+        if (!envelope || !envelope->value || !sphere || sphere->value.isNull()) continue;
+        if (const EyeRig* rig = deformableRig(rigs, eye)) moved.push_back(rig);
+    }
+    return moved;
+}
+
 }  // namespace
 
 bool deformEyes(const EyelidCall& call, std::vector<EyeRig>& rigs, const std::vector<SoftRegionRecord>& softRegions,
                 DeformTarget& target) {
-    if (const auto fault = checkDeformVertices(rigs, call.eyeCount, softRegions, target.points.size())) {
+    if (const auto fault = checkDeformVertices(rigsToMove(call, rigs), softRegions, target.points.size())) {
         reportAssert(call.node, text::kDeformSource, text::kDeformVertexLine, *fault);
         return false;
     }

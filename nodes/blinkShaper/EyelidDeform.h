@@ -1,8 +1,9 @@
 #pragma once
 // The deform pass, run when the record's `enabled` flag is set. First every vertex
-// index that it and the soft regions could use is checked against the record's points
-// (checkDeformVertices), so a failing call writes nothing. Then eye by eye, in index
-// order:
+// index that this call will use (the rigs of the eyes it will move, and the soft
+// regions) is checked against the record's points (checkDeformVertices), so a call that
+// fails that check writes nothing. Then eye by eye, in index order; a fault of a later
+// eye (a fetch, the drive curves) ends the pass with the earlier eyes already moved:
 //   1. eyeEnvelope (false skips the eye), nurbsSphere (null: the notice, and the eye
 //      is skipped); an eye without a laid-out rig or computed keys is skipped too
 //   2. the drive curves upperCurve and lowerCurve read through getCurveCVs; different

@@ -2,8 +2,10 @@
 // The eyelid solver's fixed numbers and its guards against degenerate input, named
 // for what they do. The float and double widths are deliberate: each step rounds
 // exactly where the solver's arithmetic rounds. Each guard leaves a well-formed rig
-// bit for bit as the plain arithmetic would, and only replaces a division by zero (or
-// a value that is not a number) with the value that keeps every output finite.
+// bit for bit as the plain arithmetic would, and only replaces a division by a zero
+// length or divisor of the rig (or a value that is not a number) with a finite value.
+// Nothing guards the projective divide of a point taken through a matrix: a deformer or
+// scene matrix whose fourth column makes w' zero still gives infinite points.
 #include <cmath>
 #include <initializer_list>
 #include <limits>

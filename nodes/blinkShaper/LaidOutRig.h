@@ -23,4 +23,11 @@ inline EyeRig* laidOutRig(std::vector<EyeRig>& rigs, int eye) {
     return isLaidOut(rig) ? &rig : nullptr;
 }
 
+// Eye `eye`'s rig when the deform pass can move it: laid out, with the keys that the
+// curve pass computes; otherwise null.
+inline EyeRig* deformableRig(std::vector<EyeRig>& rigs, int eye) {
+    EyeRig* rig = laidOutRig(rigs, eye);
+    return rig && rig->keysComputed ? rig : nullptr;
+}
+
 }  // namespace blinkShaper

@@ -35,6 +35,15 @@ std::vector<double> restPathLengths(const std::vector<int>& between, const std::
     return lengths;
 }
 
+// Step 6's chord step, (Qout - P0) / chain length: the chord's direction scaled by the
+// new chord against the rest chord, then by the rest chord against the chain. When the
+// first between vertex rests on the outer vertex that product is infinity x 0; the
+// quotient itself is then taken, so the chain still spreads along the new chord.
+Imath::V3d chordStep(const Imath::V3d& chord, double restChord, double chainLength) {
+    if (restChord == 0.0 && chainLength != 0.0) return chord / chainLength;
+    return chord.normalized() * scaleOrOne(chord.length(), restChord) * scaleOrOne(restChord, chainLength);
+}
+
 // Steps 5 to 8 for the between vertices after the first, P0 already placed.
 void placeChain(const EyelidColumn& column, const EyePlacement& eye, const PlacedLine& line, const Imath::V3d& p0) {
     const std::vector<int>& between = column.betweenVertices;
@@ -47,10 +56,7 @@ void placeChain(const EyelidColumn& column, const EyePlacement& eye, const Place
 
     const std::vector<double> lengths = restPathLengths(between, base);
     const double chainLength = lengths.back() + (restOuter - base[between.back()]).length();
-    const Imath::V3d chord = line.outer - p0;
-    const double restChord = (restOuter - first).length();
-    const Imath::V3d step =
-        chord.normalized() * scaleOrOne(chord.length(), restChord) * scaleOrOne(restChord, chainLength);
+    const Imath::V3d step = chordStep(line.outer - p0, (restOuter - first).length(), chainLength);
 
     const double f = static_cast<double>(chainBlend(column));
     const double bulgeScale = static_cast<double>(column.lid->mountSize) * 0.01;

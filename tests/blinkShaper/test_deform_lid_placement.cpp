@@ -4,6 +4,8 @@
 // closed eye bringing both lids of every column together.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "DeformFixture.h"
 #include "nodes/blinkShaper/ColumnEvaluation.h"
 #include "nodes/blinkShaper/LidDrive.h"
@@ -192,6 +194,36 @@ TEST(DeformLidPlacement, DegenerateRestGeometryStaysFinite) {
             EXPECT_EQ(scene.mesh.points[kFirstBetween], Imath::V3d(7.0, 7.0, 7.0)) << c.name;
         }
     }
+}
+
+// The first between vertex resting on the outer vertex: the rest chord has length 0 but
+// the chain does not, and the later between vertices still spread along the new chord at
+// their fractions of the rest path.
+TEST(DeformLidPlacement, ZeroRestChordStillSpreadsTheChainAlongTheNewChord) {
+    ColumnScene scene;
+    auto& base = scene.mesh.basePoints;
+    base[kFirstBetween] = base[kOuter];
+    // The rest path runs from the outer vertex 1 along X, 1 along Y and back: the later
+    // two vertices stand 1 and 2 along a path of length 2 + sqrt 2.
+    base[kSecondBetween] = base[kOuter] + Imath::V3d(1.0, 0.0, 0.0);
+    base[kThirdBetween] = base[kOuter] + Imath::V3d(1.0, 1.0, 0.0);
+    const double chain = 2.0 + std::sqrt(2.0);
+    EyelidColumn& column = scene.column;
+    // The open pose (chain blend 0) with weight 0 on the between vertices (no bulge).
+    column.openUV = column.currentUV = Imath::V2f(1.0f, 1.5f);
+    column.openOuterUV = column.currentOuterUV = Imath::V2f(1.3f, 1.5f);
+    column.openGap = (column.openOuterUV - column.openUV).length();
+    column.closeUV = Imath::V2f(1.0f, 2.0f);
+    column.currentDistance = 1.2f;
+    column.currentOuterDistance = 1.5f;
+    scene.mesh.weights[kSecondBetween] = scene.mesh.weights[kThirdBetween] = 0.0f;
+    scene.place();
+
+    const Imath::V3d p0 = scene.world(kFirstBetween);
+    const Imath::V3d qOut = scene.world(kOuter);
+    ASSERT_GT((qOut - p0).length(), 0.1);
+    EXPECT_TRUE(near(scene.world(kSecondBetween), p0 + (qOut - p0) * (1.0 / chain), 1e-9));
+    EXPECT_TRUE(near(scene.world(kThirdBetween), p0 + (qOut - p0) * (2.0 / chain), 1e-9));
 }
 
 // A rig of three columns per lid whose keys differ between the lids.

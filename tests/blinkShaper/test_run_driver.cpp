@@ -103,6 +103,17 @@ TEST_F(RunDriver, FaultOnTheSecondEyeKeepsTheFirstRig) {
     EXPECT_EQ(node.eyeRigs[1].upperLid.mountSize, 0.5f);
 }
 
+// A closed gate skips the curve work, not the fetches before the gate: a movableCurves
+// entry that goes missing fails the run although nothing is recomputed.
+TEST_F(RunDriver, ClosedGateStillFetchesMovableCurves) {
+    addEye(runScene::EyeSpec());
+    ASSERT_EQ(run(), kSuccess) << firstError();
+    eye(0).erase(key::kMovableCurves);
+    EXPECT_EQ(run(), kFailure);
+    EXPECT_EQ(errors(), std::vector<std::string>{"blinkShaper1: get attributes: cannot find '" +
+                                                 std::string(key::kMovableCurves) + "' (GxBoolean) attribute"});
+}
+
 // Rigs that a closed gate leaves short: the curve pass skips the eye, or computes a
 // laid-out eye whose keys it never computed. Each row runs once with the gate open,
 // changes eye 1, and runs again with caching on.

@@ -43,7 +43,6 @@ public:
     }
     void disconnectCurve(const char* name) { gxplatform::disconnect(elementPlug(0, name)); }
     void connectLongCurve(runScene::Source source) { connectCurve(eyeSpec, 0, source, MObject(), 1); }
-
     using RunSceneTest::eye;
     using RunSceneTest::eyeValue;
     using RunSceneTest::record;
@@ -133,6 +132,14 @@ const Case kCases[] = {
      [](RunMessages& t) { t.erase(t.eye(0), key::kMovableCurves); },
      kFailure,
      {cannotFind(key::kMovableCurves, "GxBoolean")}},
+    // An eye switched off is skipped before movableCurves is fetched, in every pass.
+    {"movableCurves missing on an eye switched off",
+     [](RunMessages& t) {
+         t.eyeValue<GxBoolean>(0, key::kEyeEnvelope)->value = false;
+         t.erase(t.eye(0), key::kMovableCurves);
+     },
+     kSuccess,
+     {}},
     {"nurbsSphere mistyped",
      [](RunMessages& t) { t.wrongClass(t.eye(0), key::kNurbsSphere); },
      kFailure,
@@ -265,6 +272,12 @@ const Case kCases[] = {
      },
      kFailure,
      {runAssert("151", "eyesData[0].startLine cannot be computed: the upper lid's open base lies on its closed line")}},
+    // An overDirectionOffset too large for a float: both lids' over directions are then
+    // no number.
+    {"overDirectionOffset beyond a float",
+     [](RunMessages& t) { t.eyeValue<GxDouble>(0, key::kOverDirectionOffset)->value = 1e39; },
+     kFailure,
+     {runAssert("151", "eyesData[0].startLine cannot be computed: the lid keys give no finite value")}},
 };
 
 TEST_P(RunMessages, ShowsExactlyItsMessages) {
