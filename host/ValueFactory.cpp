@@ -1,6 +1,6 @@
 #include "ValueFactory.h"
 
-#include "ValueClasses.h"
+#include "runtime/ValueClasses.h"
 
 #include "runtime/HostFlags.h"
 

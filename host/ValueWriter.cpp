@@ -1,6 +1,6 @@
 #include "ValueWriter.h"
 
-#include "ValueClasses.h"
+#include "runtime/ValueClasses.h"
 
 #include <gxplatform/Scene.h>
 

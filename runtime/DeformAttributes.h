@@ -6,8 +6,8 @@
 #include <vector>
 
 struct DeformAttributes {
-    bool enabled = false;             // deform the points in this call
-    std::vector<Imath::V3d> points;   // the mesh's points in its own space, read and written
-    Imath::M44d matrix;               // carries points into world space (identity by default)
-    float* weights = nullptr;         // one weight per point, owned by the host
+    bool enabled = false;            // deform the points in this call
+    std::vector<Imath::V3d> points;  // the mesh's points in its own space, read and written
+    Imath::M44d matrix;              // carries points into world space (identity by default)
+    float* weights = nullptr;        // one weight per point, owned by the host
 };

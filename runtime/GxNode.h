@@ -1,11 +1,6 @@
 #pragma once
 // The abstract node the host drives. The order of the virtual operations is the
 // order of the host's slots and must not change.
-#include "runtime/AttributeDecl.h"
-#include "runtime/AttributeMap.h"
-#include "runtime/DeformAttributes.h"
-#include "runtime/GxStatus.h"
-
 #include <maya/MObject.h>
 #include <maya/MString.h>
 #include <maya/MUIDrawManager.h>
@@ -14,6 +9,11 @@
 #include <map>
 #include <string>
 #include <vector>
+
+#include "runtime/AttributeDecl.h"
+#include "runtime/AttributeMap.h"
+#include "runtime/DeformAttributes.h"
+#include "runtime/GxStatus.h"
 
 class GxNode {
 public:

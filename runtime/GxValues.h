@@ -1,17 +1,16 @@
 #pragma once
 // The value classes of the attribute map. The host creates them; a node reads them,
 // writes outputs in place, and creates only the GxString reply of help.
-#include "runtime/AttributeMap.h"
-
-#include <maya/MObject.h>
-#include <maya/MPlug.h>
-
 #include <ImathMatrix.h>
 #include <ImathVec.h>
+#include <maya/MObject.h>
+#include <maya/MPlug.h>
 
 #include <cstdint>
 #include <string>
 #include <vector>
+
+#include "runtime/AttributeMap.h"
 
 // Base of every value. Values are owned by shared pointers made for their concrete
 // class, so the destructor is not virtual; it is protected so that no code can

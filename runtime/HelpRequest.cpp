@@ -1,11 +1,11 @@
 #include "runtime/HelpRequest.h"
 
+#include <string>
+
 #include "runtime/GxNode.h"
 #include "runtime/GxValues.h"
 #include "runtime/Messages.h"
 #include "runtime/ReportError.h"
-
-#include <string>
 
 namespace {
 

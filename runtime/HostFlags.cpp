@@ -7,6 +7,5 @@ bool fetchHostFlags(const AttributeMap& values, const MObject& node, HostFlagVal
     using namespace hostFlag;
     return fetchInto(values, kDebugMode, node, flags.debugMode) &&
            fetchInto(values, kCacheAttributes, node, flags.cacheAttributes) &&
-           fetchInto(values, kEnvelope, node, flags.envelope) &&
-           fetchInto(values, kSoaEnabled, node, flags.soaEnabled);
+           fetchInto(values, kEnvelope, node, flags.envelope) && fetchInto(values, kSoaEnabled, node, flags.soaEnabled);
 }

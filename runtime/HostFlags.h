@@ -2,11 +2,12 @@
 // The four host flags: the keys the host puts in every value map, and the fetch with
 // which every node's run starts. Only the envelope's value (and, in the eyelid node,
 // the caching flag) is read; the others are fetched for their presence and class.
-#include "runtime/GxValues.h"
-
 #include <maya/MObject.h>
 
 #include <memory>
+
+#include "runtime/AttributeTable.h"
+#include "runtime/GxValues.h"
 
 namespace hostFlag {
 
@@ -19,6 +20,14 @@ constexpr const char* kSoaPoints = "SOA_POINTS";
 
 // Below this envelope a run returns at once with success.
 constexpr double kEnvelopeThreshold = 0.00001;
+
+// The flags that checkAttributes covers, in order, with the types of their values;
+// "SOA_ENABLED" is left to run.
+constexpr AttributeRow kCheckedFlags[] = {
+    {kDebugMode, kDebugMode, kInt},
+    {kCacheAttributes, kCacheAttributes, kBoolean},
+    {kEnvelope, kEnvelope, kFloat},
+};
 
 }  // namespace hostFlag
 

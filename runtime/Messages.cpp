@@ -17,7 +17,6 @@ std::string invalidTypeMessage(const std::string& nodeName, const std::string& k
     return nodeName + ": get attributes: invalid type of '" + key + "' (" + className + " expected)";
 }
 
-std::string assertMessage(const std::string& nodeName, const char* source, const char* line,
-                          const std::string& text) {
+std::string assertMessage(const std::string& nodeName, const char* source, const char* line, const std::string& text) {
     return nodeName + ": ASSERT error (" + source + ":" + line + "): " + text;
 }

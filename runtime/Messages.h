@@ -12,5 +12,4 @@ std::string cannotFindMessage(const std::string& nodeName, const std::string& ke
 // "<node>: get attributes: invalid type of '<key>' (<class> expected)"
 std::string invalidTypeMessage(const std::string& nodeName, const std::string& key, const char* className);
 // "<node>: ASSERT error (<source>:<line>): <text>"
-std::string assertMessage(const std::string& nodeName, const char* source, const char* line,
-                          const std::string& text);
+std::string assertMessage(const std::string& nodeName, const char* source, const char* line, const std::string& text);

@@ -1,9 +1,9 @@
 #include "runtime/ReportError.h"
 
-#include "runtime/Messages.h"
-
 #include <maya/MGlobal.h>
 #include <maya/MString.h>
+
+#include "runtime/Messages.h"
 
 void reportError(std::string message) {
     MGlobal::displayError(MString(message.c_str(), static_cast<int>(message.size())));

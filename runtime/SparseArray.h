@@ -9,8 +9,8 @@
 // the first min(count, size) pairs are considered; a pair whose index lies outside the
 // dense array is skipped. A later pair naming the same position wins.
 template <class T>
-std::vector<T> denseFromSparse(const std::vector<std::int32_t>& indices, const std::vector<T>& values,
-                               std::size_t size, T fill) {
+std::vector<T> denseFromSparse(const std::vector<std::int32_t>& indices, const std::vector<T>& values, std::size_t size,
+                               T fill) {
     std::vector<T> dense(size, fill);
     if (indices.size() != values.size()) return dense;
     const std::size_t applied = indices.size() < size ? indices.size() : size;

@@ -1,12 +1,11 @@
 #pragma once
-// The twelve value classes the host makes, reads and writes, listed once. The factory, the
-// case reader and the result writer walk this list rather than naming the classes again.
+// The twelve value classes of the attribute map, listed once with the declaration type
+// that names each. The nodes' checks, the host's factory, its case reader and its result
+// writer walk this list rather than naming the classes again.
 #include <cstdint>
 
 #include "runtime/AttributeDecl.h"
 #include "runtime/GxValues.h"
-
-namespace gxhost {
 
 // Stands for the class T in a visit of the list.
 template <class T>
@@ -18,7 +17,8 @@ struct ValueClassTag {
 constexpr std::int32_t kHostOnlyClass = -1;
 
 // Calls `visit(ValueClassTag<T>{}, declarationType)` for each class in turn until a call
-// returns true; returns whether one did.
+// returns true; returns whether one did. kNurbsCurve names no class: a curve is read
+// through plugs, never through the map.
 template <class Visit>
 bool visitValueClasses(Visit&& visit) {
     return visit(ValueClassTag<GxBoolean>{}, std::int32_t(kBoolean)) ||
@@ -33,4 +33,14 @@ bool visitValueClasses(Visit&& visit) {
            visit(ValueClassTag<GxString>{}, std::int32_t(kString)) || visit(ValueClassTag<GxPtr>{}, kHostOnlyClass);
 }
 
-}  // namespace gxhost
+// Calls `visit(ValueClassTag<T>{})` with the class that the declaration type `type` names
+// and returns true; false, without a call, for a type that names no class.
+template <class Visit>
+bool visitDeclaredClass(std::int32_t type, Visit&& visit) {
+    if (type == kHostOnlyClass) return false;
+    return visitValueClasses([&](auto tag, std::int32_t declarationType) {
+        if (declarationType != type) return false;
+        visit(tag);
+        return true;
+    });
+}
