@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "CaseConnections.h"
+#include "GeometryInputs.h"
 #include "HostSession.h"
 #include "NodeAttributeTree.h"
 #include "ResultWriter.h"
@@ -103,9 +104,10 @@ CaseRun::CaseRun(const Case& input) {
 
     session_ = openSession(input, mayaNode);
     declareAttributeTree(mayaNode, session_->declarations());
-    makeConnections(input.connections, context_.scene);
+    makeConnections(input.connections, context_.scene, session_->declarations());
     context_.pointers = hostPointers(*session_);
     applyEntries(session_->values(), readEntries(input.values.json, "values", context_, &session_->declarations()));
+    deriveGeometryValues(session_->values(), input.values.json, session_->declarations(), mayaNode);
     const std::vector<EntryChanges> helpChanges = readHelpEntries(input.operations, context_);
     fillDeformRecord(session_->deformRecord(), input.deformer, weights_);
 
