@@ -3,6 +3,8 @@
 #include <gxplatform/SceneAttributes.h>
 #include <maya/MFnDependencyNode.h>
 
+#include "GeometryInputs.h"
+
 namespace gxhost {
 namespace {
 
@@ -51,7 +53,8 @@ std::vector<CaseConnection> readConnections(const Json& json, const std::string&
     return readList(json, path, readConnection);
 }
 
-void makeConnections(const std::vector<CaseConnection>& connections, const SceneNames& names) {
+void makeConnections(const std::vector<CaseConnection>& connections, const SceneNames& names,
+                     const std::vector<AttributeDecl>& declarations) {
     for (const auto& connection : connections) {
         const std::string destinationPath = indexPath(connection.path, 1);
         const MPlug source = findPlug(connection.source, names, indexPath(connection.path, 0));
@@ -60,6 +63,7 @@ void makeConnections(const std::vector<CaseConnection>& connections, const Scene
         // Maya refuses a second source without force; here it would silently replace the first.
         if (!destination.source().isNull())
             throw CaseError(destinationPath, "\"" + connection.destination + "\" is already connected");
+        checkGeometryConnection(source, destination, declarations, connection.path);
         gxplatform::connect(source, destination);
     }
 }

@@ -6,6 +6,7 @@
 #include "CaseConnection.h"
 #include "CaseJson.h"
 #include "CaseScene.h"
+#include "runtime/AttributeDecl.h"
 
 namespace gxhost {
 
@@ -13,7 +14,10 @@ namespace gxhost {
 std::vector<CaseConnection> readConnections(const Json& json, const std::string& path);
 
 // Throws CaseError naming the plug for an unknown node, a plug the node does not have, a
-// plug into itself, or a destination connected twice.
-void makeConnections(const std::vector<CaseConnection>& connections, const SceneNames& names);
+// plug into itself, or a destination connected twice; naming the connection for a geometry
+// attribute of `declarations` (the case's node) given what does not carry its geometry
+// (GeometryInputs.h).
+void makeConnections(const std::vector<CaseConnection>& connections, const SceneNames& names,
+                     const std::vector<AttributeDecl>& declarations);
 
 }  // namespace gxhost

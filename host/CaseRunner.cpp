@@ -1,17 +1,18 @@
 #include "CaseRunner.h"
 
-#include "CaseConnections.h"
-#include "HostSession.h"
-#include "NodeAttributeTree.h"
-#include "ResultWriter.h"
-#include "ValueReader.h"
-#include "ValueWriter.h"
-
 #include <gxplatform/MessageLog.h>
 #include <gxplatform/Scene.h>
 
 #include <exception>
 #include <sstream>
+
+#include "CaseConnections.h"
+#include "GeometryInputs.h"
+#include "HostSession.h"
+#include "NodeAttributeTree.h"
+#include "ResultWriter.h"
+#include "ValueReader.h"
+#include "ValueWriter.h"
 
 namespace gxhost {
 namespace {
@@ -39,7 +40,8 @@ std::map<std::string, void*> hostPointers(HostSession& session) {
 std::vector<EntryChanges> readHelpEntries(const std::vector<CaseOperation>& operations, const ValueContext& context) {
     std::vector<EntryChanges> changes;
     for (const auto& operation : operations)
-        changes.push_back(readEntries(operation.helpValues.json, fieldPath(operation.path, "values"), context, nullptr));
+        changes.push_back(
+            readEntries(operation.helpValues.json, fieldPath(operation.path, "values"), context, nullptr));
     return changes;
 }
 
@@ -74,11 +76,17 @@ Json callDraw(HostSession& session, const CaseOperation& operation) {
 Json callOperation(HostSession& session, const CaseOperation& operation, const EntryChanges& helpChanges,
                    const ValueContext& context) {
     switch (operation.operation) {
-        case Operation::kHelp: return callHelp(session, operation, helpChanges, context);
-        case Operation::kCheckAttributes: return operationRecord(operation.name, session.checkAttributes());
-        case Operation::kRun: return operationRecord(operation.name, session.run());
-        case Operation::kDraw: return callDraw(session, operation);
-        case Operation::kMarkAttributesChanged: session.markAttributesChanged(); break;
+        case Operation::kHelp:
+            return callHelp(session, operation, helpChanges, context);
+        case Operation::kCheckAttributes:
+            return operationRecord(operation.name, session.checkAttributes());
+        case Operation::kRun:
+            return operationRecord(operation.name, session.run());
+        case Operation::kDraw:
+            return callDraw(session, operation);
+        case Operation::kMarkAttributesChanged:
+            session.markAttributesChanged();
+            break;
         case Operation::kAcceptString:
             session.acceptString(MString(operation.text.c_str(), static_cast<int>(operation.text.size())));
             break;
@@ -96,9 +104,10 @@ CaseRun::CaseRun(const Case& input) {
 
     session_ = openSession(input, mayaNode);
     declareAttributeTree(mayaNode, session_->declarations());
-    makeConnections(input.connections, context_.scene);
+    makeConnections(input.connections, context_.scene, session_->declarations());
     context_.pointers = hostPointers(*session_);
     applyEntries(session_->values(), readEntries(input.values.json, "values", context_, &session_->declarations()));
+    deriveGeometryValues(session_->values(), input.values.json, session_->declarations(), mayaNode);
     const std::vector<EntryChanges> helpChanges = readHelpEntries(input.operations, context_);
     fillDeformRecord(session_->deformRecord(), input.deformer, weights_);
 
@@ -117,8 +126,8 @@ CaseRun::CaseRun(const Case& input) {
 }
 
 void CaseRun::writeResult(std::ostream& out) const {
-    gxhost::writeResult(out, operations_.json, session_->values(), session_->deformRecord(), gxplatform::loggedMessages(),
-                        context_);
+    gxhost::writeResult(out, operations_.json, session_->values(), session_->deformRecord(),
+                        gxplatform::loggedMessages(), context_);
 }
 
 void runCase(const Case& input, std::ostream& out) { CaseRun(input).writeResult(out); }

@@ -22,13 +22,23 @@ void detachFromParent(detail::SceneStore& s, std::uint64_t child) {
     record->parent = 0;
 }
 
-// Whether `node` is `ancestor` or lies below it.
+// Whether `node` is `ancestor` or lies below it; every ancestor visited counts a step.
 bool isWithin(detail::SceneStore& s, std::uint64_t node, std::uint64_t ancestor) {
     for (auto* record = s.node(node); record; record = s.node(record->parent)) {
+        ++s.cycleCheckSteps;
         if (node == ancestor) return true;
         node = record->parent;
     }
     return false;
+}
+
+// Whether putting `child` under `parent` would make a node its own ancestor. Only a node
+// with children can have `parent` below it, so a node placed as it is made (a scene built
+// from the top down) costs no walk, and a deep chain is built in time linear in its depth.
+bool closesACycle(detail::SceneStore& s, const detail::NodeRecord& child, std::uint64_t childHandle,
+                  std::uint64_t parent) {
+    if (parent == childHandle) return true;
+    return !child.children.empty() && isWithin(s, parent, childHandle);
 }
 
 }  // namespace
@@ -63,7 +73,7 @@ void setParent(const MObject& child, const MObject& parent) {
     auto* record = s.node(child.handle());
     if (!record) return;
     // A node under itself would make every walk up the DAG endless.
-    if (isWithin(s, parent.handle(), child.handle())) return;
+    if (closesACycle(s, *record, child.handle(), parent.handle())) return;
     detachFromParent(s, child.handle());
     if (auto* p = s.node(parent.handle())) {
         p->children.push_back(child.handle());
@@ -115,6 +125,11 @@ MObject parentOf(const MObject& node) {
     Lock lock(scene().mutex);
     auto* record = scene().node(node.handle());
     return record ? MObject(record->parent) : MObject();
+}
+
+std::uint64_t cycleCheckSteps() {
+    Lock lock(scene().mutex);
+    return scene().cycleCheckSteps;
 }
 
 std::vector<MObject> childrenOf(const MObject& node) {

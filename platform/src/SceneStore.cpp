@@ -31,6 +31,7 @@ void SceneStore::clear() {
     plugs.clear();
     plugIndex.clear();
     plugKeyComparisons = 0;
+    cycleCheckSteps = 0;
 }
 
 std::uint64_t SceneStore::addNode(NodeRecord record) {

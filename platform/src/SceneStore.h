@@ -82,6 +82,7 @@ struct SceneStore {
     std::map<std::uint64_t, PlugRecord> plugs;
     std::uint64_t plugKeyComparisons = 0;
     std::map<PlugKey, std::uint64_t, PlugKeyLess> plugIndex{PlugKeyLess{&plugKeyComparisons}};
+    std::uint64_t cycleCheckSteps = 0;  // ancestors visited by setParent's cycle check
 
     NodeRecord* node(std::uint64_t handle);
     AttributeRecord* attribute(std::uint64_t handle);

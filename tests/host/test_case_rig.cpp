@@ -1,5 +1,6 @@
 // Rigs in cases: transforms with matrices, meshes, curves, spheres and NURBS surfaces
-// placed under DAG parents, the node's declared plugs, and connections between plugs.
+// placed under DAG parents, the node's declared plugs, connections between plugs, and the
+// node's geometry inputs held to what their connections carry.
 #include <ImathVec.h>
 #include <gxplatform/SceneGeometry.h>
 #include <maya/MFnDependencyNode.h>
@@ -246,6 +247,190 @@ TEST_F(RigCase, MalformedRigNamesItsPlace) {
         gxplatform::resetScene();
         try {
             runRigCase(rigCase(c.scene, c.connections));
+            ADD_FAILURE() << "no fault";
+        } catch (const CaseError& e) {
+            EXPECT_EQ(e.place(), c.place);
+            EXPECT_EQ(e.problem(), c.problem);
+        }
+    }
+}
+
+// The geometry node beside a shape of each geometry (two spheres), a "mesh" that holds no
+// geometry and the transform "rig"; the rows give the connections and the values.
+Json geometryCase(const char* connections, const char* values) {
+    Json document = {{"library", GEOMETRY_NODE_LIBRARY}, {"node", "geometry1"}, {"operations", Json::array()}};
+    document["scene"] = Json::parse(R"([
+        {"name": "geometry1", "type": "geometryNode"},
+        {"name": "rig", "dag": true},
+        {"name": "body", "parent": "rig", "mesh": {"points": [[0, 0, 0]]}},
+        {"name": "lid", "curve": {"cvs": [[0, 0, 0], [1, 0, 0]], "degree": 1}},
+        {"name": "ball", "sphere": {"radius": 1}},
+        {"name": "ball2", "sphere": {"radius": 2}},
+        {"name": "hollow", "dag": true, "type": "mesh"}])");
+    document["connections"] = Json::parse(connections);
+    document["values"] = Json::parse(values);
+    return document;
+}
+
+// A geometry value is the shape its connection carries: filled in when the case leaves it
+// out, kept when it names that shape, null without a connection. An element of a compound
+// array is the plug's element of the same physical index, as the node reads it. An entry of
+// another class, without a value or removed stays as the case made it.
+TEST_F(RigCase, GeometryValuesAreWhatTheirConnectionsCarry) {
+    struct Entry {
+        const char* pointer;   // into the result's values
+        const char* expected;  // the entry; null: no entry
+    };
+    struct Case {
+        const char* name;
+        const char* connections;
+        const char* values;
+        std::vector<Entry> entries;
+    };
+    const char* const nullMesh = R"({"class": "GxMesh", "value": null, "indices": []})";
+    const char* const nullSurface = R"({"class": "GxNurbsSurface", "value": null, "indices": []})";
+    const Case cases[] = {
+        {"connected, left out",
+         R"([["body.worldMesh[0]", "geometry1.mesh"], ["ball.worldSpace[0]", "geometry1.surface"]])",
+         R"({})",
+         {{"/geometryNode__mesh", R"({"class": "GxMesh", "value": "body", "indices": []})"},
+          {"/geometryNode__surface", R"({"class": "GxNurbsSurface", "value": "ball", "indices": []})"}}},
+        {"connected, named",
+         R"([["ball.worldSpace[0]", "geometry1.surface"]])",
+         R"({"geometryNode__surface": {"class": "GxNurbsSurface", "value": "ball", "indices": [2]}})",
+         {{"/geometryNode__surface", R"({"class": "GxNurbsSurface", "value": "ball", "indices": [2]})"}}},
+        {"unconnected",
+         R"([])",
+         R"({"geometryNode__mesh": {"class": "GxMesh", "value": null}})",
+         {{"/geometryNode__mesh", nullMesh}, {"/geometryNode__surface", nullSurface}}},
+        {"elements",
+         R"([["ball.worldSpace[0]", "geometry1.items[0].itemSurface"], ["body.worldMesh[0]", "geometry1.items[0].itemMesh"],
+             ["ball2.worldSpace[0]", "geometry1.items[1].itemSurface"]])",
+         R"({"geometryNode__items": {"class": "GxCompound", "values": [
+               {}, {"geometryNode__items__itemSurface": {"class": "GxNurbsSurface", "value": "ball2"}}, {}]}})",
+         {{"/geometryNode__items/values/0/geometryNode__items__itemSurface",
+           R"({"class": "GxNurbsSurface", "value": "ball", "indices": []})"},
+          {"/geometryNode__items/values/0/geometryNode__items__itemMesh",
+           R"({"class": "GxMesh", "value": "body", "indices": []})"},
+          {"/geometryNode__items/values/1/geometryNode__items__itemSurface",
+           R"({"class": "GxNurbsSurface", "value": "ball2", "indices": []})"},
+          {"/geometryNode__items/values/1/geometryNode__items__itemMesh", nullMesh},
+          {"/geometryNode__items/values/2/geometryNode__items__itemSurface", nullSurface},
+          {"/geometryNode__surface", nullSurface}}},
+        {"the first element is the first that exists",
+         R"([["ball2.worldSpace[0]", "geometry1.items[3].itemSurface"]])",
+         R"({"geometryNode__items": {"class": "GxCompound", "values": [{}]}})",
+         {{"/geometryNode__items/values/0/geometryNode__items__itemSurface",
+           R"({"class": "GxNurbsSurface", "value": "ball2", "indices": []})"}}},
+        {"another class",
+         R"([["ball.worldSpace[0]", "geometry1.surface"]])",
+         R"({"geometryNode__surface": {"class": "GxString", "value": "ball2"}})",
+         {{"/geometryNode__surface", R"({"class": "GxString", "value": "ball2", "values": [], "indices": []})"}}},
+        {"no value",
+         R"([["ball.worldSpace[0]", "geometry1.surface"]])",
+         R"({"geometryNode__surface": {"class": null}})",
+         {{"/geometryNode__surface", R"({"class": null})"}}},
+        {"removed",
+         R"([["body.worldMesh[0]", "geometry1.mesh"]])",
+         R"({"geometryNode__mesh": {"removed": true}})",
+         {{"/geometryNode__mesh", nullptr}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        gxplatform::resetScene();
+        Json document = geometryCase(c.connections, c.values);
+        const Json result = runCase(parseCase(document, "."));
+        const Json& values = result["values"];
+        for (const auto& entry : c.entries) {
+            const Json::json_pointer pointer(entry.pointer);
+            if (!entry.expected) {
+                EXPECT_FALSE(values.contains(pointer)) << entry.pointer;
+                continue;
+            }
+            ASSERT_TRUE(values.contains(pointer)) << entry.pointer;
+            EXPECT_EQ(values.at(pointer), Json::parse(entry.expected)) << entry.pointer;
+        }
+    }
+}
+
+// What Maya refuses: a connection from what does not carry the attribute's geometry, and a
+// geometry value that its connection does not carry.
+TEST_F(RigCase, GeometryInputsMayaRefusesNameTheirPlace) {
+    struct Case {
+        const char* connections;
+        const char* values;
+        const char* place;
+        const char* problem;
+    };
+    const Case cases[] = {
+        // Connections.
+        {R"([["body.worldMesh[0]", "geometry1.curve"]])", "{}", "connections[0]",
+         "\"geometry1.curve\" takes a nurbsCurve, and \"body.worldMesh[0]\" carries a mesh"},
+        {R"([["ball.worldSpace[0]", "geometry1.mesh"]])", "{}", "connections[0]",
+         "\"geometry1.mesh\" takes a mesh, and \"ball.worldSpace[0]\" carries a nurbsSurface"},
+        {R"([["ball.worldSpace[0]", "geometry1.surface"], ["lid.worldSpace[0]", "geometry1.items[0].itemSurface"]])",
+         "{}", "connections[1]",
+         "\"geometry1.items[0].itemSurface\" takes a nurbsSurface, and \"lid.worldSpace[0]\" carries a nurbsCurve"},
+        {R"([["body.worldMesh[0]", "geometry1.items[2].itemCurve"]])", "{}", "connections[0]",
+         "\"geometry1.items[2].itemCurve\" takes a nurbsCurve, and \"body.worldMesh[0]\" carries a mesh"},
+        {R"([["rig.worldMatrix", "geometry1.curve"]])", "{}", "connections[0]",
+         "\"geometry1.curve\" takes a nurbsCurve, and \"rig.worldMatrix\" carries no geometry"},
+        {R"([["hollow.worldMesh[0]", "geometry1.mesh"]])", "{}", "connections[0]",
+         "\"geometry1.mesh\" takes a mesh, and \"hollow.worldMesh[0]\" carries no geometry"},
+        {R"([["body.worldSpace[0]", "geometry1.curve"]])", "{}", "connections[0]",
+         "\"geometry1.curve\" takes a nurbsCurve, and \"body.worldSpace[0]\" carries no geometry"},
+        {R"([["geometry1.message", "geometry1.items[0].itemMesh"]])", "{}", "connections[0]",
+         "\"geometry1.items[0].itemMesh\" takes a mesh, and \"geometry1.message\" carries no geometry"},
+        {R"([["ball.message", "geometry1.surface"]])", "{}", "connections[0]",
+         "\"geometry1.surface\" takes a nurbsSurface: connect \"ball.worldSpace[0]\", not \"ball.message\""},
+        {R"([["body.worldSpace[0]", "geometry1.mesh"]])", "{}", "connections[0]",
+         "\"geometry1.mesh\" takes a mesh: connect \"body.worldMesh[0]\", not \"body.worldSpace[0]\""},
+        {R"([["lid.worldSpace[1]", "geometry1.curve"]])", "{}", "connections[0]",
+         "\"geometry1.curve\" takes a nurbsCurve: connect \"lid.worldSpace[0]\", not \"lid.worldSpace[1]\""},
+        // Values without a connection.
+        {"[]", R"({"geometryNode__mesh": {"class": "GxMesh", "value": "body"}})",
+         "values[\"geometryNode__mesh\"].value",
+         "names \"body\", but nothing is connected to \"geometry1.mesh\": a geometry value is what its connection "
+         "carries; connect \"body.worldMesh[0]\" or leave the value null"},
+        {"[]", R"({"geometryNode__surface": {"class": "GxNurbsSurface", "value": "rig"}})",
+         "values[\"geometryNode__surface\"].value",
+         "names \"rig\", but nothing is connected to \"geometry1.surface\": a geometry value is what its connection "
+         "carries; connect a nurbsSurface's \"worldSpace[0]\" or leave the value null"},
+        {"[]",
+         R"({"geometryNode__items": {"class": "GxCompound", "values": [
+               {"geometryNode__items__itemSurface": {"class": "GxNurbsSurface", "value": "ball"}}]}})",
+         "values[\"geometryNode__items\"].values[0][\"geometryNode__items__itemSurface\"].value",
+         "names \"ball\", but nothing is connected to \"geometry1.items[0].itemSurface\": a geometry value is what its "
+         "connection carries; connect \"ball.worldSpace[0]\" or leave the value null"},
+        {R"([["ball.worldSpace[0]", "geometry1.items[0].itemSurface"]])",
+         R"({"geometryNode__items": {"class": "GxCompound", "values": [
+               {}, {"geometryNode__items__itemSurface": {"class": "GxNurbsSurface", "value": "ball"}}]}})",
+         "values[\"geometryNode__items\"].values[1][\"geometryNode__items__itemSurface\"].value",
+         "names \"ball\", but nothing is connected to \"geometry1.items[1].itemSurface\": a geometry value is what its "
+         "connection carries; connect \"ball.worldSpace[0]\" or leave the value null"},
+        // Values that their connection does not carry.
+        {R"([["ball.worldSpace[0]", "geometry1.surface"]])",
+         R"({"geometryNode__surface": {"class": "GxNurbsSurface", "value": "ball2"}})",
+         "values[\"geometryNode__surface\"].value",
+         "names \"ball2\", but \"geometry1.surface\" is connected to \"ball.worldSpace[0]\": a geometry value is what "
+         "its connection carries; name \"ball\" or leave the value out"},
+        {R"([["body.worldMesh[0]", "geometry1.mesh"]])",
+         R"({"geometryNode__mesh": {"class": "GxMesh", "value": null}})", "values[\"geometryNode__mesh\"].value",
+         "is null, but \"geometry1.mesh\" is connected to \"body.worldMesh[0]\": a geometry value is what its "
+         "connection carries; name \"body\" or leave the value out"},
+        {R"([["ball.worldSpace[0]", "geometry1.items[0].itemSurface"], ["ball2.worldSpace[0]", "geometry1.items[1].itemSurface"]])",
+         R"({"geometryNode__items": {"class": "GxCompound", "values": [
+               {"geometryNode__items__itemSurface": {"class": "GxNurbsSurface", "value": "ball"}},
+               {"geometryNode__items__itemSurface": {"class": "GxNurbsSurface", "value": "ball"}}]}})",
+         "values[\"geometryNode__items\"].values[1][\"geometryNode__items__itemSurface\"].value",
+         "names \"ball\", but \"geometry1.items[1].itemSurface\" is connected to \"ball2.worldSpace[0]\": a geometry "
+         "value is what its connection carries; name \"ball2\" or leave the value out"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.place + std::string(": ") + c.problem);
+        gxplatform::resetScene();
+        try {
+            runRigCase(geometryCase(c.connections, c.values));
             ADD_FAILURE() << "no fault";
         } catch (const CaseError& e) {
             EXPECT_EQ(e.place(), c.place);

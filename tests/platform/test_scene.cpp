@@ -82,3 +82,68 @@ TEST_F(Scene, DrawManagerRecordsCallsInOrder) {
     ASSERT_EQ(calls[1].points.size(), 1u);
     EXPECT_EQ(calls[1].points[0], MPoint(1, 2, 3, 1));
 }
+
+// A node placed under a parent as it is made has no children, so it cannot close a cycle:
+// building a chain from the top down walks no ancestors, and attaching a chain's root under
+// a new node walks one (the new node). Quadratic walks made a chain 20 000 deep take
+// seconds to build.
+TEST_F(Scene, DeepChainIsBuiltInStepsLinearInItsDepth) {
+    constexpr int kDepth = 20000;
+    struct Case {
+        const char* order;
+        bool fromTheTop;  // otherwise each new node becomes the root
+    };
+    for (const Case c : {Case{"from the top", true}, Case{"from the bottom", false}}) {
+        SCOPED_TRACE(c.order);
+        resetScene();
+        MObject first = createDagNode("n0");
+        MObject last = first;
+        for (int i = 1; i < kDepth; ++i) {
+            const MObject made = createDagNode("n" + std::to_string(i), "transform", c.fromTheTop ? last : MObject());
+            if (!c.fromTheTop) setParent(last, made);
+            last = made;
+        }
+        EXPECT_LE(cycleCheckSteps(), static_cast<std::uint64_t>(kDepth));
+        const MObject top = c.fromTheTop ? first : last;
+        const MObject bottom = c.fromTheTop ? last : first;
+        int depth = 1;
+        for (MObject node = bottom; parentOf(node) != MObject(); node = parentOf(node)) ++depth;
+        EXPECT_EQ(depth, kDepth);
+        EXPECT_EQ(parentOf(top), MObject());
+    }
+}
+
+TEST_F(Scene, NodeUnderItselfOrItsDescendantIsRefused) {
+    constexpr int kDepth = 20000;
+    MObject root = createDagNode("root");
+    MObject leaf = root;
+    for (int i = 1; i < kDepth; ++i) leaf = createDagNode("n" + std::to_string(i), "transform", leaf);
+    const MObject middle = parentOf(parentOf(leaf));
+    MObject childless = createDagNode("childless");
+    struct Case {
+        const char* what;
+        MObject child;
+        MObject parent;
+    };
+    const Case cases[] = {
+        {"a node with no children under itself", childless, childless},
+        {"a node with children under itself", root, root},
+        {"the root under its child", root, childrenOf(root).front()},
+        {"the root under the deepest leaf", root, leaf},
+        {"a middle node under the leaf", middle, leaf},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const MObject parentBefore = parentOf(c.child);
+        const std::size_t childrenBefore = childrenOf(c.parent).size();
+        const std::uint64_t stepsBefore = cycleCheckSteps();
+        setParent(c.child, c.parent);
+        EXPECT_EQ(parentOf(c.child), parentBefore);
+        EXPECT_EQ(childrenOf(c.parent).size(), childrenBefore);
+        // One walk up from the parent, at most the whole chain.
+        EXPECT_LE(cycleCheckSteps() - stepsBefore, static_cast<std::uint64_t>(kDepth));
+    }
+    int depth = 1;
+    for (MObject node = leaf; parentOf(node) != MObject(); node = parentOf(node)) ++depth;
+    EXPECT_EQ(depth, kDepth);
+}

@@ -209,8 +209,11 @@ def sceneObjects(eye):
 
 
 def connections(eye):
+    """The base mesh, the eyeball and the curves into the node: a geometry value (meshBase,
+    nurbsSphere) is the shape connected to its plug."""
     curves = sorted(lidCurves(eye)) + ["upperCurve", "lowerCurve"]
-    pairs = [["eyeSphereShape.worldSpace[0]", NODE + ".eyesData[0].nurbsSphere"]]
+    pairs = [["eyeMeshShape.worldMesh[0]", NODE + ".meshBase"],
+             ["eyeSphereShape.worldSpace[0]", NODE + ".eyesData[0].nurbsSphere"]]
     return pairs + [[c + "Shape.worldSpace[0]", "%s.eyesData[0].%s" % (NODE, c)] for c in curves]
 
 

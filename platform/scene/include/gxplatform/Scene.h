@@ -7,6 +7,7 @@
 #include <maya/MObject.h>
 #include <maya/MPlug.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -30,5 +31,10 @@ GXMAYA_API std::string nodeType(const MObject& node);
 GXMAYA_API MObject findNode(const std::string& name);
 GXMAYA_API MObject parentOf(const MObject& node);
 GXMAYA_API std::vector<MObject> childrenOf(const MObject& node);
+
+// Work done by setParent's check that a node does not go under itself, for tests that a
+// deep DAG is built in time linear in its depth: the number of ancestors visited since
+// the last resetScene.
+GXMAYA_API std::uint64_t cycleCheckSteps();
 
 }  // namespace gxplatform
