@@ -182,11 +182,17 @@ private:
 void checkGeometryConnection(const MPlug& source, const MPlug& destination,
                              const std::vector<AttributeDecl>& declarations, const std::string& path) {
     const AttributeDecl* declaration = declarationOf(destination, declarations);
-    const GeometryKind* wanted = declaration ? kindDeclared(declaration->type) : nullptr;
-    if (!wanted) return;
+    if (!declaration) return;
+    const GeometryKind* wanted = kindDeclared(declaration->type);
     const MObject shape = source.node();
     const GeometryKind* held = kindHeldBy(shape);
     const bool fromOutput = held && gxplatform::plugAttribute(source) == held->output;
+    if (!wanted) {
+        if (fromOutput)
+            throw CaseError(path, quoted(nameOf(destination)) + " takes no geometry, and " + quoted(nameOf(source)) +
+                                      " carries a " + held->name);
+        return;
+    }
     if (held == wanted && fromOutput) return;
     const std::string takes = quoted(nameOf(destination)) + " takes a " + wanted->name;
     if (held == wanted)

@@ -3,7 +3,8 @@
 //
 // An attribute declared kMesh, kNurbsCurve or kNurbsSurface takes a connection only from
 // the world-space output of a shape holding that geometry: "worldMesh[0]" of a mesh,
-// "worldSpace[0]" of a NURBS curve or surface. The value of a kMesh or kNurbsSurface
+// "worldSpace[0]" of a NURBS curve or surface; a declared attribute of any other type
+// takes no such output. The value of a kMesh or kNurbsSurface
 // attribute is the shape its connection carries, and null when nothing is connected: a
 // case cannot give the node one shape by value while its plug reads another, or a shape
 // that no plug reaches.
@@ -20,7 +21,8 @@
 namespace gxhost {
 
 // Throws CaseError at `path` (the connection's place) when `destination` is a declared
-// geometry attribute that `source` does not carry the geometry of.
+// geometry attribute that `source` does not carry the geometry of, or a declared attribute
+// of another type that `source` carries geometry into.
 void checkGeometryConnection(const MPlug& source, const MPlug& destination,
                              const std::vector<AttributeDecl>& declarations, const std::string& path);
 

@@ -12,6 +12,7 @@ public:
         declarations.emplace_back("mesh", "geometryNode__mesh", kMesh, false);
         declarations.emplace_back("curve", "geometryNode__curve", kNurbsCurve, false);
         declarations.emplace_back("surface", "geometryNode__surface", kNurbsSurface, false);
+        declarations.emplace_back("weight", "geometryNode__weight", kDouble, false);
         AttributeDecl items("items", "geometryNode__items", kCompound, false);
         items.isArray = true;
         items.children.emplace_back("itemMesh", "geometryNode__items__itemMesh", kMesh, false);

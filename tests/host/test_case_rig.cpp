@@ -140,13 +140,13 @@ TEST_F(RigCase, CurveKeepsItsDegreeAndCvCount) {
 TEST_F(RigCase, ConnectionsReachTheNodesDeclaredPlugs) {
     runRigCase(rigCase(R"([{"name": "lid", "parent": "rig", "curve": {"cvs": [[0, 0, 0], [1, 0, 0]], "degree": 1}},
                            {"name": "ball", "sphere": {"radius": 1}}])",
-                       R"([["lid.worldSpace[0]", "minimal1.count"], ["ball.worldSpace[0]", "minimal1.label"]])"));
+                       R"([["lid.translateX", "minimal1.count"], ["ball.message", "minimal1.label"]])"));
     const MFnDependencyNode node(gxplatform::findNode("minimal1"));
     ASSERT_FALSE(node.attribute("count").isNull());
     ASSERT_FALSE(node.attribute("label").isNull());
     const MPlug count = node.findPlug("count");
     EXPECT_EQ(gxplatform::nodeName(count.source().node()), "lid");
-    EXPECT_EQ(gxplatform::plugAttribute(count.source()), "worldSpace[0]");
+    EXPECT_EQ(gxplatform::plugAttribute(count.source()), "translateX");
     EXPECT_EQ(gxplatform::nodeName(node.findPlug("label").source().node()), "ball");
 }
 
@@ -239,7 +239,7 @@ TEST_F(RigCase, MalformedRigNamesItsPlace) {
         {R"([{"name": "e", "sphere": {"radius": 1}}])", R"([["minimal1.count", "minimal1.count"]])", "connections[0]",
          "a plug cannot be connected to itself"},
         {R"([{"name": "e", "sphere": {"radius": 1}}, {"name": "f", "sphere": {"radius": 1}}])",
-         R"([["e.worldSpace[0]", "minimal1.count"], ["f.worldSpace[0]", "minimal1.count"]])", "connections[1][1]",
+         R"([["e.message", "minimal1.count"], ["f.message", "minimal1.count"]])", "connections[1][1]",
          "\"minimal1.count\" is already connected"},
     };
     for (const auto& c : cases) {
@@ -387,6 +387,10 @@ TEST_F(RigCase, GeometryInputsMayaRefusesNameTheirPlace) {
          "\"geometry1.mesh\" takes a mesh: connect \"body.worldMesh[0]\", not \"body.worldSpace[0]\""},
         {R"([["lid.worldSpace[1]", "geometry1.curve"]])", "{}", "connections[0]",
          "\"geometry1.curve\" takes a nurbsCurve: connect \"lid.worldSpace[0]\", not \"lid.worldSpace[1]\""},
+        {R"([["lid.worldSpace[0]", "geometry1.weight"]])", "{}", "connections[0]",
+         "\"geometry1.weight\" takes no geometry, and \"lid.worldSpace[0]\" carries a nurbsCurve"},
+        {R"([["body.worldMesh[0]", "geometry1.items[0]"]])", "{}", "connections[0]",
+         "\"geometry1.items[0]\" takes no geometry, and \"body.worldMesh[0]\" carries a mesh"},
         // Values without a connection.
         {"[]", R"({"geometryNode__mesh": {"class": "GxMesh", "value": "body"}})",
          "values[\"geometryNode__mesh\"].value",
