@@ -5,6 +5,9 @@
 #include <ImathVec.h>
 
 #include <cmath>
+#include <iomanip>
+#include <sstream>
+#include <string>
 #include <vector>
 
 #include "nodes/blinkShaper/DeformTarget.h"
@@ -63,6 +66,32 @@ inline Imath::M44d translation(const Imath::V3d& offset) {
 
 inline bool near(const Imath::V3d& a, const Imath::V3d& b, double tolerance = 1e-9) {
     return (a - b).length() <= tolerance;
+}
+
+// Every digit a float needs, for messages about its last bit.
+inline std::string allDigits(float value) {
+    std::ostringstream out;
+    out << std::setprecision(9) << value;
+    return out.str();
+}
+inline std::string allDigits(const Imath::V2f& value) {
+    return "(" + allDigits(value.x) + ", " + allDigits(value.y) + ")";
+}
+
+// The distance blend k0 (1 - t) + k1 t of the lid keys: the weight 1 - t and the sum in
+// double, the product k1 t in float, the result rounded to float.
+inline float keyDistanceBlend(float k0, float k1, float t) {
+    return static_cast<float>(static_cast<double>(k0) * (1.0 - static_cast<double>(t)) + static_cast<double>(k1 * t));
+}
+
+// The same blend with one step at another width: the weight in float, the product in
+// double, the sum in float. An input that pins the widths gives a float other than
+// keyDistanceBlend's for each.
+inline std::vector<float> keyDistanceBlendAtOtherWidths(float k0, float k1, float t) {
+    const double k0d = static_cast<double>(k0);
+    return {static_cast<float>(k0d * static_cast<double>(1.0f - t) + static_cast<double>(k1 * t)),
+            static_cast<float>(k0d * (1.0 - static_cast<double>(t)) + static_cast<double>(k1) * static_cast<double>(t)),
+            static_cast<float>(k0d * (1.0 - static_cast<double>(t))) + k1 * t};
 }
 
 }  // namespace deformFixture

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 
+#include "DeformFixture.h"
 #include "nodes/blinkShaper/ColumnEvaluation.h"
 
 namespace {
@@ -64,6 +65,40 @@ TEST(DeformColumnEvaluation, EachBranchAtAndBetweenItsKeys) {
         EXPECT_EQ(out.currentUV, c.uv) << c.name;
         EXPECT_FLOAT_EQ(out.currentDistance, c.distance) << c.name;
         EXPECT_FLOAT_EQ(out.pathParam, c.pathParam) << c.name;
+    }
+}
+
+// The distance between two keys blends at fixed widths (deformFixture::keyDistanceBlend).
+// The segments' uv lengths are powers of two, so the fraction f is the drive's own
+// fraction of the segment; each row's distances and fraction land on another float at
+// any other width.
+TEST(DeformColumnEvaluation, DistanceBlendKeepsItsWidths) {
+    struct Case {
+        const char* name;
+        float drive;
+        float overOpenDrive;
+        float fromDistance;  // the key the segment starts at
+        float toDistance;
+        float fraction;
+    };
+    const Case cases[] = {
+        {"closed to open", 0.35f, 3.0f, 1.2f, 1.7f, 0.35f},
+        {"open to over-open", 1.9f, 4.0f, 1.15f, 1.9f, (1.9f - 1.0f) / 3.0f},
+    };
+    for (const Case& c : cases) {
+        LidBlock lid;
+        EyelidColumn path = keyedColumn(lid);
+        lid.overOpenDrive = c.overOpenDrive;
+        const bool opening = c.drive < 1.0f;
+        (opening ? path.closeDistance : path.openDistance) = c.fromDistance;
+        (opening ? path.openDistance : path.overOpenDistance) = c.toDistance;
+        const float expected = deformFixture::keyDistanceBlend(c.fromDistance, c.toDistance, c.fraction);
+        for (float other : deformFixture::keyDistanceBlendAtOtherWidths(c.fromDistance, c.toDistance, c.fraction))
+            ASSERT_NE(other, expected) << c.name;
+        EyelidColumn out;
+        blinkShaper::evaluateColumn(path, out, c.drive, 0.0f);
+        EXPECT_EQ(out.currentDistance, expected) << c.name << ": " << deformFixture::allDigits(out.currentDistance)
+                                                 << " for " << deformFixture::allDigits(expected);
     }
 }
 

@@ -63,6 +63,28 @@ TEST(DeformCorners, DriveAndKeysFollowTheNeighbourColumns) {
     }
 }
 
+// The corner's distances blend at the widths of the lid keys
+// (deformFixture::keyDistanceBlend): neighbours at 0.35 and -0.35 give t = 0.35, and
+// these distances land on another float at any other width.
+TEST(DeformCorners, DistanceBlendKeepsItsWidths) {
+    ContourPoint corner = keyedCorner();
+    corner.closeDistance = 1.2f;
+    corner.openDistance = 1.7f;
+    corner.closeOuterDistance = 1.2f;
+    corner.openOuterDistance = 1.25f;
+    const float t = 0.35f;
+    const float distance = deformFixture::keyDistanceBlend(1.2f, 1.7f, t);
+    const float outerDistance = deformFixture::keyDistanceBlend(1.2f, 1.25f, t);
+    for (float other : deformFixture::keyDistanceBlendAtOtherWidths(1.2f, 1.7f, t)) ASSERT_NE(other, distance);
+    for (float other : deformFixture::keyDistanceBlendAtOtherWidths(1.2f, 1.25f, t)) ASSERT_NE(other, outerDistance);
+    blinkShaper::evaluateCorner(corner, t, -t);
+    EXPECT_EQ(corner.drive, t);
+    using deformFixture::allDigits;
+    EXPECT_EQ(corner.currentDistance, distance) << allDigits(corner.currentDistance) << " for " << allDigits(distance);
+    EXPECT_EQ(corner.currentOuterDistance, outerDistance)
+        << allDigits(corner.currentOuterDistance) << " for " << allDigits(outerDistance);
+}
+
 TEST(DeformCorners, ADriveThatIsNoNumberTakesTheOverOpenKeys) {
     ContourPoint corner = keyedCorner();
     blinkShaper::evaluateCorner(corner, std::nanf(""), -1.0f);

@@ -37,6 +37,7 @@ protected:
             lid->openOuter = uniform(0.0, 0.9);
             lid->overOpenOuter = uniform(0.0, 0.9);
         }
+        spec.layout = chance(0.5) ? runScene::PlaceLayout::kOwnLists : runScene::PlaceLayout::kOneVertex;
         return spec;
     }
 

@@ -2,6 +2,7 @@
 // closeLine places, and the outer inputs are clamped to [0, 2].
 #include <gtest/gtest.h>
 
+#include "DeformFixture.h"
 #include "nodes/blinkShaper/LidDrive.h"
 
 namespace {
@@ -49,6 +50,33 @@ TEST(DeformLidDrive, CloseEyePullsBothLidsToTheMeetingHeight) {
             EXPECT_EQ(rig.upperColumns[0].drive, rig.lowerColumns[0].drive) << c.name;
         }
     }
+}
+
+// The meeting height in float: the upper share c = (closeLine + 1) / 2 formed in double
+// and rounded, the lower share 1 - c in float, m = lo (1 - c) + up c in float. With
+// closeLine 0.3 and heights 0.9 and -1.1, a lower share formed in double from
+// closeLine, or a meeting height summed in double, is another float.
+TEST(DeformLidDrive, MeetingHeightTakesItsSharesInFloat) {
+    const double closeLine = 0.3;
+    const float up = 0.9f;
+    const float lo = -1.1f;
+    const float upperShare = static_cast<float>((closeLine + 1.0) * 0.5);
+    const float lowerShare = 1.0f - upperShare;
+    const float meeting = lo * lowerShare + up * upperShare;
+    const float lowerShareInDouble = static_cast<float>(1.0 - (closeLine + 1.0) * 0.5);
+    ASSERT_NE(lo * lowerShareInDouble + up * upperShare, meeting);
+    ASSERT_NE(static_cast<float>(static_cast<double>(lo) * lowerShare + static_cast<double>(up) * upperShare), meeting);
+
+    blinkShaper::EyeRig rig = oneColumnRig();
+    blinkShaper::BlinkInputs inputs;
+    inputs.closeEye = 1.0;
+    inputs.closeLine = closeLine;
+    blinkShaper::setLidDrives(rig, curve(0.9), curve(-1.1), inputs);
+    using deformFixture::allDigits;
+    EXPECT_EQ(rig.upperColumns[0].drive, meeting)
+        << allDigits(rig.upperColumns[0].drive) << " for " << allDigits(meeting);
+    EXPECT_EQ(rig.lowerColumns[0].drive, meeting)
+        << allDigits(rig.lowerColumns[0].drive) << " for " << allDigits(meeting);
 }
 
 TEST(DeformLidDrive, OuterInputsAreClampedToTheOuterPath) {

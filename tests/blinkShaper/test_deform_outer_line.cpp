@@ -2,6 +2,7 @@
 // its path parameter.
 #include <gtest/gtest.h>
 
+#include "DeformFixture.h"
 #include "nodes/blinkShaper/OuterLinePlacement.h"
 
 namespace {
@@ -81,6 +82,90 @@ TEST(DeformOuterLine, EachLidReadsItsOwnSideOfThePathParameter) {
         {"lower on the upper path extrapolates (q = -0.5)", false, 0.5f, 0.5f, {0, 0}, {0.875f, 0.25f}, 1.5f},
     };
     for (const Case& c : cases) expectPlacement(c);
+}
+
+// Past the open key the uv blend runs in float on s and 1 - s, each formed in double
+// from q and rounded on its own; the distance blend runs in double on the float
+// difference of two stored distances. The keys of this column land on other floats
+// when the uv blend runs in double, the distance blend in float, or the difference in
+// double. (s and 1 - s themselves come out the same in float: for a float q of 1 or
+// more, q - 1, 2 - q, q - 2 and 3 - q are all exact floats.)
+EyelidColumn widthColumn(LidBlock& lid) {
+    lid.overDirection = Imath::V2f(0.6f, 0.8f);
+    EyelidColumn column;
+    column.lid = &lid;
+    column.openUV = Imath::V2f(0.0f, 0.0f);
+    column.openOuterUV = Imath::V2f(0.3f, 0.7f);
+    column.overOpenOuterUV = Imath::V2f(1.1f, 0.3f);
+    column.openOuterDistance = 3.3f;
+    column.overOpenOuterDistance = 1.1f;
+    return column;
+}
+
+// a p + b q per component in double, rounded to float.
+Imath::V2f blendInDouble(double a, const Imath::V2f& p, double b, const Imath::V2d& q) {
+    return Imath::V2f(static_cast<float>(a * p.x + b * q.x), static_cast<float>(a * p.y + b * q.y));
+}
+
+Imath::V2d widened(const Imath::V2f& v) { return Imath::V2d(v.x, v.y); }
+
+// q from 1 to 2 with o 1 or more: from the o point of the outer segment towards the
+// over-open outer key.
+TEST(DeformOuterLine, OpenToOverOpenBlendsKeepTheirWidths) {
+    LidBlock lid;
+    EyelidColumn column = widthColumn(lid);
+    column.pathParam = 1.3f;
+    column.outerParam = 1.5f;
+    blinkShaper::placeOuterLine(column);
+
+    const double s = static_cast<double>(column.pathParam) - 1.0;
+    const float sf = static_cast<float>(s);
+    const float o = column.outerParam;
+    const Imath::V2f& key = column.overOpenOuterUV;
+    const Imath::V2f w = column.openOuterUV + (o - 1.0f) * (key - column.openOuterUV);
+    const Imath::V2f uv = static_cast<float>(1.0 - s) * w + sf * key;
+    const Imath::V2f uvInDouble = blendInDouble(1.0 - s, w, s, widened(key));
+    ASSERT_NE(uvInDouble.x, uv.x);
+    ASSERT_NE(uvInDouble.y, uv.y);
+
+    const float od1 = column.openOuterDistance;
+    const float od2 = column.overOpenOuterDistance;
+    const auto distanceWith = [&](double difference) {
+        return static_cast<float>((1.0 - s) * (static_cast<double>(od1) + (static_cast<double>(o) - 1.0) * difference) +
+                                  s * static_cast<double>(od2));
+    };
+    const float distance = distanceWith(static_cast<double>(od2 - od1));
+    ASSERT_NE((1.0f - sf) * (od1 + (o - 1.0f) * (od2 - od1)) + sf * od2, distance);
+    ASSERT_NE(distanceWith(static_cast<double>(od2) - static_cast<double>(od1)), distance);
+
+    using deformFixture::allDigits;
+    EXPECT_EQ(column.currentOuterUV, uv) << allDigits(column.currentOuterUV) << " for " << allDigits(uv);
+    EXPECT_EQ(column.currentOuterDistance, distance)
+        << allDigits(column.currentOuterDistance) << " for " << allDigits(distance);
+}
+
+// q above 2 with o below 1: from the lid point (a closed gap of 0 adds nothing) onto the
+// line on from the over-open outer key.
+TEST(DeformOuterLine, PastOverOpenBlendKeepsItsWidths) {
+    LidBlock lid;
+    EyelidColumn column = widthColumn(lid);
+    column.pathParam = 2.3f;
+    column.outerParam = 0.5f;
+    column.currentUV = Imath::V2f(0.65f, 0.55f);
+    blinkShaper::placeOuterLine(column);
+
+    const double s = static_cast<double>(column.pathParam) - 2.0;
+    const float sf = static_cast<float>(s);
+    const Imath::V2f& key = column.overOpenOuterUV;
+    const Imath::V2f t = key + (1.0f - column.outerParam) * (column.currentUV - key);
+    const Imath::V2f uv = static_cast<float>(1.0 - s) * t + sf * (key + sf * lid.overDirection);
+    const Imath::V2f uvInDouble = blendInDouble(1.0 - s, t, s, widened(key) + s * widened(lid.overDirection));
+    ASSERT_NE(uvInDouble.x, uv.x);
+    ASSERT_NE(uvInDouble.y, uv.y);
+
+    EXPECT_EQ(column.currentOuterUV, uv) << deformFixture::allDigits(column.currentOuterUV) << " for "
+                                         << deformFixture::allDigits(uv);
+    EXPECT_EQ(column.currentOuterDistance, column.overOpenOuterDistance);
 }
 
 TEST(DeformOuterLine, JumpsAtTheOpenKeyForAnOuterSettingBetweenZeroAndOne) {

@@ -26,9 +26,11 @@ protected:
         eyeValue<GxDouble>(0, key::kCloseEye)->value = closeEye;
         eyeValue<GxDouble>(0, key::kCloseLine)->value = closeLine;
     }
-    // The vertices of the columns of the first eye (the run fixture's numbering).
-    int upperVertex(int column) const { return spec.columns - column; }
-    int lowerVertex(int column) const { return spec.columns + 2 + column; }
+    // The contour places of the first eye's columns, and their inner-line vertices.
+    int upperPlace(int column) const { return runScene::upperPlace(spec.columns, column); }
+    int lowerPlace(int column) const { return runScene::lowerPlace(spec.columns, column); }
+    int upperVertex(int column) const { return placeVertices(0, upperPlace(column)).inner; }
+    int lowerVertex(int column) const { return placeVertices(0, lowerPlace(column)).inner; }
     Imath::V3d world(int vertex) const { return record.points[static_cast<std::size_t>(vertex)] * record.matrix; }
 
     EyeSpec spec = threeColumnEye();
@@ -60,8 +62,8 @@ TEST_P(DeformRunOpen, OpenDrivesPutTheLidsOnTheirOpenKeys) {
     if (GetParam().nullWeights) record.weights = nullptr;
     ASSERT_EQ(run(), kSuccess);
     for (int k = 0; k < spec.columns; ++k) {
-        const Imath::V3d upper = runScene::placePoint(spec, runScene::kOpen, upperVertex(k));
-        const Imath::V3d lower = runScene::placePoint(spec, runScene::kOpen, lowerVertex(k));
+        const Imath::V3d upper = runScene::placePoint(spec, runScene::kOpen, upperPlace(k));
+        const Imath::V3d lower = runScene::placePoint(spec, runScene::kOpen, lowerPlace(k));
         EXPECT_LT((world(upperVertex(k)) - upper).length(), 1e-6) << "column " << k;
         EXPECT_LT((world(lowerVertex(k)) - lower).length(), 1e-6) << "column " << k;
     }
@@ -80,7 +82,7 @@ TEST_P(DeformRunClosed, ClosedEyeBringsBothLidsOfEveryColumnTogether) {
     ASSERT_EQ(run(), kSuccess);
     for (int k = 0; k < spec.columns; ++k) {
         EXPECT_LT((world(upperVertex(k)) - world(lowerVertex(k))).length(), 1e-9) << "column " << k;
-        const Imath::V3d open = runScene::placePoint(spec, runScene::kOpen, upperVertex(k));
+        const Imath::V3d open = runScene::placePoint(spec, runScene::kOpen, upperPlace(k));
         EXPECT_GT((world(upperVertex(k)) - open).length(), 1e-3) << "column " << k << " stayed open";
     }
 }

@@ -70,6 +70,21 @@ TEST(DeformSoftRegions, GroupFollowsItsAnchorsBlendedByWeight) {
     }
 }
 
+// The scale, the current over the rest anchor distance, is rounded to float before it
+// scales the region: anchors 1.1 apart against a rest length of 1 scale by the float
+// nearest to 1.1, 2.4e-8 away from the double.
+TEST(DeformSoftRegions, ScaleIsRoundedToFloat) {
+    Mesh mesh = restMesh();
+    mesh.points[0] = Imath::V3d(1.1, 0.0, 0.0);
+    const double scale = static_cast<double>(1.1f);
+    ASSERT_GT(std::abs(scale - 1.1), 1e-8);
+    const SoftRegionRecord region = record(mesh, 0, 1, {2});
+    blinkShaper::DeformTarget target = mesh.target();
+    const Imath::M44d frame = blinkShaper::softRegionFrame(region, target);
+    // Vertex 2 stands a unit from anchor B, across the anchor direction.
+    EXPECT_TRUE(near(mesh.basePoints[2] * frame, Imath::V3d(0.0, scale, 0.0), 1e-14)) << mesh.basePoints[2] * frame;
+}
+
 TEST(DeformSoftRegions, RecordsActInSequence) {
     Mesh mesh = restMesh();
     mesh.points[0] = Imath::V3d(2.0, 0.0, 0.0);  // anchor A: scale 2 about the origin

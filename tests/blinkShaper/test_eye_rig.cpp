@@ -100,7 +100,6 @@ TEST(CachedRecords, DefaultsOfEveryRecord) {
     EXPECT_EQ(region.restLength, 0.0f);
     EXPECT_EQ(region.pivotMatrix, Imath::M44d());
     EXPECT_EQ(region.pivotInverse, Imath::M44d());
-    EXPECT_EQ(Imath::M44d()[3][3], 1.0);
 }
 
 // A column copy shares no vertex group with its source and keeps the same block.

@@ -56,9 +56,9 @@ TEST(BlinkShaperMessages, EachFormatterFillsItsTextExactly) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const std::string text = c.format();
-        EXPECT_EQ(text, c.expected);
-        EXPECT_EQ(text.size(), c.expected.size());  // no stray terminator inside the string
+        // std::string equality compares every character up to its size: a stray
+        // terminator inside the text fails it too.
+        EXPECT_EQ(c.format(), c.expected);
     }
 }
 

@@ -80,25 +80,35 @@ runScene::EyeSpec anyEye(Dice& dice) {
         lid->overOpen = dice.between(0.0, 0.9);
     }
     eye.overOpenShiftV = dice.between(-0.3, 0.3);
+    eye.layout = dice.chance(2) ? runScene::PlaceLayout::kOwnLists : runScene::PlaceLayout::kOneVertex;
     return eye;
+}
+
+// The value of class T under `key`, or null once an earlier damage has erased the entry
+// or replaced it with a value of another class.
+template <class T>
+std::shared_ptr<T> valueIn(AttributeMap& map, const char* key) {
+    const auto found = map.find(key);
+    return found == map.end() ? nullptr : std::dynamic_pointer_cast<T>(found->second);
 }
 
 // Damages one thing of the world, or nothing.
 void damage(FuzzWorld& w, Dice& dice) {
     const int eyeCount = static_cast<int>(w.eyes().size());
     const int eye = eyeCount ? static_cast<int>(dice.pick(static_cast<std::size_t>(eyeCount))) : -1;
+    AttributeMap* eyeMap = eye >= 0 ? &w.eye(eye) : nullptr;
     switch (dice.pick(10)) {
         case 0:
-            if (eye >= 0) w.eyeValue<GxInt>(eye, key::kVertices)->values = dice.anyStream(30);
+            if (eyeMap)
+                if (auto stream = valueIn<GxInt>(*eyeMap, key::kVertices)) stream->values = dice.anyStream(30);
             break;
         case 1:
-            if (eye >= 0) {
-                auto& stream = w.eyeValue<GxInt>(eye, key::kVertices)->values;
-                for (std::int32_t value : dice.anyStream(8)) stream.push_back(value);
-            }
+            if (eyeMap)
+                if (auto stream = valueIn<GxInt>(*eyeMap, key::kVertices))
+                    for (std::int32_t value : dice.anyStream(8)) stream->values.push_back(value);
             break;
         case 2:
-            std::dynamic_pointer_cast<GxInt>(w.values[key::kSoftRegion])->values = dice.anyStream(20);
+            if (auto stream = valueIn<GxInt>(w.values, key::kSoftRegion)) stream->values = dice.anyStream(20);
             break;
         case 3: {
             AttributeMap& map = eye >= 0 && dice.chance(2) ? w.eye(eye) : w.values;
@@ -117,7 +127,8 @@ void damage(FuzzWorld& w, Dice& dice) {
             }
             break;
         case 5:
-            if (eye >= 0) w.eyeValue<GxNurbsSurface>(eye, key::kNurbsSphere)->value = MObject();
+            if (eyeMap)
+                if (auto sphere = valueIn<GxNurbsSurface>(*eyeMap, key::kNurbsSphere)) sphere->value = MObject();
             break;
         case 6:
             for (int r = 0; r < 4; ++r)
@@ -127,7 +138,8 @@ void damage(FuzzWorld& w, Dice& dice) {
             w.record.points.resize(dice.pick(w.record.points.size() + 3));
             break;
         case 8:
-            if (eye >= 0) w.eyeValue<GxBoolean>(eye, key::kEyeEnvelope)->value = false;
+            if (eyeMap)
+                if (auto envelope = valueIn<GxBoolean>(*eyeMap, key::kEyeEnvelope)) envelope->value = false;
             break;
         default:
             break;

@@ -88,6 +88,22 @@ protected:
         EXPECT_NEAR(distance, eye.radius * eye.cvDistance, kKeyTolerance * eye.radius) << "place " << place;
     }
 
+    // The steps and gaps between a column's keys, from the sphere parameters of its
+    // place and the closed key `closed`.
+    static void expectSteps(const EyeSpec& eye, const blinkShaper::EyelidColumn& column, int place,
+                            const Imath::V2d& closed) {
+        const auto uv = [&](Source source) { return runScene::placeUV(eye, source, place); };
+        const auto expectNear = [](const Imath::V2f& found, const Imath::V2d& wanted, const char* what) {
+            EXPECT_NEAR(found.x, wanted.x, kKeyTolerance) << what;
+            EXPECT_NEAR(found.y, wanted.y, kKeyTolerance) << what;
+        };
+        expectNear(column.closeToOpenUV, uv(runScene::kOpen) - closed, "closed to open");
+        expectNear(column.openToOverOpenUV, uv(runScene::kOverOpen) - uv(runScene::kOpen), "open to over-open");
+        EXPECT_NEAR(column.closeGap, (uv(runScene::kCloseOuter) - closed).length(), kKeyTolerance) << "closed gap";
+        EXPECT_NEAR(column.openGap, (uv(runScene::kOpenOuter) - uv(runScene::kOpen)).length(), kKeyTolerance)
+            << "open gap";
+    }
+
     static void expectPlaceKeys(const EyeSpec& eye, const blinkShaper::ContourPoint& point, int place) {
         expectKeyOnRay(eye, runScene::kOpen, place, point.openUV, point.openDistance);
         expectKeyOnRay(eye, runScene::kOpenOuter, place, point.openOuterUV, point.openOuterDistance);
@@ -120,10 +136,8 @@ TEST_F(RunRig, KeysLieOnTheRaysOfTheCurveCvs) {
             EXPECT_EQ(upper.closeDistance, lower.closeDistance);
             EXPECT_NEAR(upper.closeUV.x, mid.x, kKeyTolerance);
             EXPECT_NEAR(upper.closeUV.y, mid.y, kKeyTolerance);
-            EXPECT_EQ(upper.closeToOpenUV, upper.openUV - upper.closeUV);
-            EXPECT_EQ(lower.openToOverOpenUV, lower.overOpenUV - lower.openUV);
-            EXPECT_EQ(upper.openGap, (upper.openOuterUV - upper.openUV).length());
-            EXPECT_EQ(lower.closeGap, (lower.closeOuterUV - lower.closeUV).length());
+            expectSteps(eye, upper, n - k, mid);
+            expectSteps(eye, lower, n + 2 + k, mid);
         }
         // The corners keep their own base projection as their closed key.
         expectPlaceKeys(eye, rig.corners[0], n + 1);

@@ -6,8 +6,10 @@
 //
 // An eye of N columns has 2N + 2 contour places: 0 the outer corner, 1 to N the upper
 // columns N - 1 down to 0, N + 1 the inner corner, N + 2 to 2N + 1 the lower columns
-// 0 up to N - 1. Place i has base-point vertex `firstVertex + i`; the layout uses that
-// vertex for every list of the place.
+// 0 up to N - 1. The eye's first 2N + 2 vertices are its base contour, the inner-line
+// vertex of each place in place order. How the layout fills a place's other lists is
+// the eye's PlaceLayout: with that vertex again, or with vertices of their own that
+// follow the base contour (RunSceneTest::placeVertices tells which).
 #include <gxplatform/SceneAttributes.h>
 #include <gxplatform/SceneGeometry.h>
 
@@ -63,8 +65,15 @@ struct LidOffsets {
 // The lid sources in the order of the working curves; base stands at curve 4.
 enum Source { kOpen, kOpenOuter, kOverOpen, kOverOpenOuter, kBase, kCloseOuter, kOpenBase, kSourceCount };
 
+// How the layout gives vertices to the lists of a contour place.
+enum class PlaceLayout {
+    kOneVertex,  // every list names the inner-line vertex; no centre group
+    kOwnLists,   // an outer-line vertex, a centre group of one and a between group of three of its own
+};
+
 struct EyeSpec {
     int columns = 2;
+    PlaceLayout layout = PlaceLayout::kOneVertex;
     Imath::V3d center{0.0, 0.0, 0.0};
     double radius = 1.0;
     bool movableCurves = false;
@@ -100,42 +109,92 @@ inline Imath::V3d placePoint(const EyeSpec& eye, Source source, int place) {
     return eye.center + spherePoint(uv.x, uv.y) * (eye.radius * eye.cvDistance);
 }
 
-// The eye's vertices stream: every list of a place uses the place's vertex.
-inline std::vector<std::int32_t> layoutStream(int columns, int firstVertex) {
-    const int n = columns;
+// The contour place of upper column k, lower column k and the two corners.
+inline int upperPlace(int columns, int k) { return columns - k; }
+inline int lowerPlace(int columns, int k) { return columns + 2 + k; }
+inline int innerCornerPlace(int columns) { return columns + 1; }
+constexpr int kOuterCornerPlace = 0;
+
+// The vertices that the layout gives the lists of one contour place (for a corner, its
+// first and second vertex and its two groups).
+struct PlaceVertices {
+    int inner = -1;
+    int outer = -1;
+    std::vector<int> centre;
+    std::vector<int> between;
+};
+
+// The world position at `distance` radii from the centre towards the sphere point at uv.
+inline Imath::V3d onRay(const EyeSpec& eye, const Imath::V2d& uv, double distance) {
+    return eye.center + spherePoint(uv.x, uv.y).normalized() * (eye.radius * distance);
+}
+
+// The rest positions of a place's own lists (PlaceLayout::kOwnLists), inside the rest
+// lid: the outer vertex between the closed and the open outer line, the between group
+// on the way out to it from the lid line (the base points).
+struct OwnListPoints {
+    Imath::V3d outer;       // at the CVs' distance, midway in uv between the closed and open outer CV
+    Imath::V3d centre;      // 0.8 of the CVs' distance, beside the inner vertex's ray (v + 0.05)
+    Imath::V3d between[3];  // at the CVs' distance, 1/4, 2/4 and 3/4 of the uv way out
+};
+
+inline OwnListPoints ownListPoints(const EyeSpec& eye, int place) {
+    const Imath::V2d base = placeUV(eye, kBase, place);
+    const Imath::V2d outer = (placeUV(eye, kCloseOuter, place) + placeUV(eye, kOpenOuter, place)) * 0.5;
+    OwnListPoints points;
+    points.outer = onRay(eye, outer, eye.cvDistance);
+    points.centre = onRay(eye, base + Imath::V2d(0.0, 0.05), 0.8 * eye.cvDistance);
+    for (int j = 0; j < 3; ++j) points.between[j] = onRay(eye, base + (outer - base) * ((j + 1) / 4.0), eye.cvDistance);
+    return points;
+}
+
+// The eye's vertices stream for the vertices of its places, in contour order.
+inline std::vector<std::int32_t> layoutStream(const std::vector<PlaceVertices>& places) {
+    const int n = static_cast<int>(places.size() - 2) / 2;
     std::vector<std::int32_t> s;
     const auto flat = [&](int tag, const std::vector<int>& vertices) {
         s.push_back(tag);
         s.push_back(static_cast<int>(vertices.size()));
         s.insert(s.end(), vertices.begin(), vertices.end());
     };
-    const auto groups = [&](int tag, const std::vector<int>& vertices, bool empty) {
+    const auto groups = [&](int tag, const std::vector<std::vector<int>>& lists) {
         s.push_back(tag);
-        s.push_back(static_cast<int>(vertices.size() * (empty ? 1 : 2)));
-        for (int vertex : vertices) {
-            s.push_back(empty ? 0 : 1);
-            if (!empty) s.push_back(vertex);
+        const std::size_t sizeAt = s.size();
+        s.push_back(0);
+        for (const std::vector<int>& list : lists) {
+            s.push_back(static_cast<int>(list.size()));
+            s.insert(s.end(), list.begin(), list.end());
         }
+        s[sizeAt] = static_cast<int>(s.size() - sizeAt - 1);
     };
-    std::vector<int> upper, lower;
-    for (int k = 0; k < n; ++k) upper.push_back(firstVertex + n - k);
-    for (int k = 0; k < n; ++k) lower.push_back(firstVertex + n + 2 + k);
-    const int inner = firstVertex + n + 1;
-    const int outer = firstVertex;
-    flat(0, upper);
-    flat(1, upper);
-    groups(2, upper, false);
-    groups(3, upper, true);
-    flat(4, lower);
-    flat(5, lower);
-    groups(6, lower, false);
-    groups(7, lower, true);
-    flat(8, {inner, inner});
-    groups(9, {inner}, false);
-    groups(10, {inner}, true);
-    flat(11, {outer, outer});
-    groups(12, {outer}, false);
-    groups(13, {outer}, true);
+    // Tags 0 to 3 for the upper row, 4 to 7 for the lower row, 8 to 10 and 11 to 13
+    // for the in and out corner.
+    const auto row = [&](int firstTag, const std::vector<PlaceVertices>& columns) {
+        std::vector<int> inner, outer;
+        std::vector<std::vector<int>> between, centre;
+        for (const PlaceVertices& place : columns) {
+            inner.push_back(place.inner);
+            outer.push_back(place.outer);
+            between.push_back(place.between);
+            centre.push_back(place.centre);
+        }
+        flat(firstTag, inner);
+        flat(firstTag + 1, outer);
+        groups(firstTag + 2, between);
+        groups(firstTag + 3, centre);
+    };
+    const auto corner = [&](int firstTag, const PlaceVertices& place) {
+        flat(firstTag, {place.inner, place.outer});
+        groups(firstTag + 1, {place.between});
+        groups(firstTag + 2, {place.centre});
+    };
+    std::vector<PlaceVertices> upper, lower;
+    for (int k = 0; k < n; ++k) upper.push_back(places[upperPlace(n, k)]);
+    for (int k = 0; k < n; ++k) lower.push_back(places[lowerPlace(n, k)]);
+    row(0, upper);
+    row(4, lower);
+    corner(8, places[innerCornerPlace(n)]);
+    corner(11, places[kOuterCornerPlace]);
     return s;
 }
 
@@ -176,13 +235,11 @@ protected:
         put<GxInt>(values, blinkShaper::key::kSoftRegion);
     }
 
-    // Adds eye `eyes().size()`: its places' base points to the record, its element map,
+    // Adds eye `eyes().size()`: its places' vertices to the record, its element map,
     // its curves and sphere (under transforms at its centre) connected to its plugs.
     int addEye(const EyeSpec& eye) {
         const int index = static_cast<int>(eyes().size());
-        const int firstVertex = static_cast<int>(record.points.size());
-        for (int place = 0; place < 2 * eye.columns + 2; ++place)
-            record.points.push_back(placePoint(eye, kBase, place));
+        places_.push_back(addPlaceVertices(eye));
         AttributeMap& map = eyes().emplace_back();
         namespace key = blinkShaper::key;
         put<GxBoolean>(map, key::kEyeEnvelope)->value = true;
@@ -190,7 +247,7 @@ protected:
         put<GxInt>(map, key::kSmoothOuter)->value = 3;
         put<GxDouble>(map, key::kUpperMountSize)->value = 0.5;
         put<GxDouble>(map, key::kLowerMountSize)->value = 0.25;
-        put<GxInt>(map, key::kVertices)->values = layoutStream(eye.columns, firstVertex);
+        put<GxInt>(map, key::kVertices)->values = layoutStream(places_.back());
         put<GxDouble>(map, key::kOverDirectionOffset)->value = eye.overDirectionOffset;
         put<GxBoolean>(map, key::kMovableCurves)->value = eye.movableCurves;
         put<GxDouble>(map, key::kStartLine)->value = 99.0;
@@ -231,6 +288,11 @@ protected:
         return shape;
     }
 
+    // The vertices of contour place `place` of eye `index`.
+    const PlaceVertices& placeVertices(int index, int place) const {
+        return places_[static_cast<std::size_t>(index)][static_cast<std::size_t>(place)];
+    }
+
     std::vector<AttributeMap>& eyes() { return eyesData_->values; }
     AttributeMap& eye(int index) { return eyes()[static_cast<std::size_t>(index)]; }
     template <class T>
@@ -245,7 +307,31 @@ protected:
     DeformAttributes record;
 
 private:
+    // Appends the eye's rest points to the record: first its base contour, one inner-line
+    // vertex per place, then (kOwnLists) each place's outer, centre and between vertices.
+    std::vector<PlaceVertices> addPlaceVertices(const EyeSpec& eye) {
+        const auto append = [this](const Imath::V3d& point) {
+            record.points.push_back(point);
+            return static_cast<int>(record.points.size() - 1);
+        };
+        std::vector<PlaceVertices> places(static_cast<std::size_t>(2 * eye.columns + 2));
+        for (std::size_t place = 0; place < places.size(); ++place) {
+            const int inner = append(placePoint(eye, kBase, static_cast<int>(place)));
+            places[place] = PlaceVertices{inner, inner, {}, {inner}};
+        }
+        if (eye.layout == PlaceLayout::kOneVertex) return places;
+        for (std::size_t place = 0; place < places.size(); ++place) {
+            const OwnListPoints points = ownListPoints(eye, static_cast<int>(place));
+            places[place].outer = append(points.outer);
+            places[place].centre = {append(points.centre)};
+            places[place].between.clear();
+            for (const Imath::V3d& point : points.between) places[place].between.push_back(append(point));
+        }
+        return places;
+    }
+
     std::shared_ptr<GxCompound> eyesData_;
+    std::vector<std::vector<PlaceVertices>> places_;  // per eye, per contour place
 };
 
 }  // namespace runScene

@@ -1,6 +1,7 @@
 // The soft-region stream parse and the record build from it.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <limits>
 #include <sstream>
@@ -83,7 +84,7 @@ TEST(SoftRegionStream, VertexCheckNamesTheFirstIndexOutsideTheBasePoints) {
 }
 
 TEST(SoftRegionRecords, RestMeasuresComeFromTheBasePoints) {
-    const std::vector<Imath::V3d> basePoints{{1.0, 2.0, 3.0}, {1.0, 2.0, 3.0}, {4.0, 6.0, 3.0}, {0.1, 0.0, 0.0}};
+    const std::vector<Imath::V3d> basePoints{{1.0, 2.0, 3.0}, {1.0, 2.0, 3.0}, {4.0, 6.0, 3.0}, {2.0, 3.0, 3.0}};
     struct Case {
         const char* name;
         SoftRegionEntry entry;
@@ -95,11 +96,8 @@ TEST(SoftRegionRecords, RestMeasuresComeFromTheBasePoints) {
         {"3-4-5 triangle", {2, 0, {1, 3}}, {0.6, 0.8, 0.0}, 5.0f, {1.0, 2.0, 3.0}},
         {"equal anchors", {1, 1, {0}}, {0.0, 0.0, 0.0}, 0.0f, {1.0, 2.0, 3.0}},
         {"same rest position", {0, 1, {0}}, {0.0, 0.0, 0.0}, 0.0f, {1.0, 2.0, 3.0}},
-        {"length rounded to float",
-         {3, 1, {}},
-         (basePoints[3] - basePoints[1]).normalized(),
-         static_cast<float>((basePoints[3] - basePoints[1]).length()),
-         {1.0, 2.0, 3.0}},
+        // d = (1, 1, 0): the float nearest to sqrt(2), not the double.
+        {"length rounded to float", {3, 1, {}}, {M_SQRT1_2, M_SQRT1_2, 0.0}, 1.41421354f, {1.0, 2.0, 3.0}},
     };
     for (const Case& row : cases) {
         const auto records = blinkShaper::buildSoftRegionRecords({row.entry}, basePoints);
