@@ -171,18 +171,18 @@ INSTANTIATE_TEST_SUITE_P(Rows, DeformIndexCheck, ::testing::ValuesIn(kIndexCheck
 // no keys; once its sphere is there the curve pass computes it, and only then is it moved.
 TEST_F(DeformRun, EyeWhoseSphereArrivesUnderAClosedGate) {
     addDrivenEye(spec);
+    const std::size_t eye1 = record.points.size();  // eye 1's vertices follow eye 0's
     addDrivenEye(spec);
     const MObject sphere = eyeValue<GxNurbsSurface>(1, key::kNurbsSphere)->value;
     eyeValue<GxNurbsSurface>(1, key::kNurbsSphere)->value = MObject();
     const std::vector<Imath::V3d> rest = record.points;
-    const int eye1 = spec.columns * 2 + 2;  // eye 1's first vertex
 
     // 1: the rebuild; both the curve pass and the deform pass skip eye 1 with the notice.
     ASSERT_EQ(run(), kSuccess);
     EXPECT_EQ(infos(), std::vector<std::string>(2, "eyesData[1].nurbsSphere is NULL"));
     EXPECT_FALSE(node.eyeRigs[1].keysComputed);
     EXPECT_EQ(eyeValue<GxDouble>(1, key::kStartLine)->value, 99.0);
-    for (int v = eye1; v < 2 * eye1; ++v) EXPECT_EQ(record.points[v], rest[v]) << "vertex " << v;
+    for (std::size_t v = eye1; v < rest.size(); ++v) EXPECT_EQ(record.points[v], rest[v]) << "vertex " << v;
 
     // 2: the sphere is there, the gate closed: eye 1's keys, start line and lids follow.
     eyeValue<GxNurbsSurface>(1, key::kNurbsSphere)->value = sphere;
@@ -193,8 +193,8 @@ TEST_F(DeformRun, EyeWhoseSphereArrivesUnderAClosedGate) {
     EXPECT_TRUE(node.eyeRigs[1].keysComputed);
     EXPECT_NE(eyeValue<GxDouble>(1, key::kStartLine)->value, 99.0);
     for (int k = 0; k < spec.columns; ++k) {
-        const Imath::V3d open = runScene::placePoint(spec, runScene::kOpen, upperVertex(k));
-        EXPECT_LT((world(eye1 + upperVertex(k)) - open).length(), 1e-6) << "column " << k;
+        const Imath::V3d open = runScene::placePoint(spec, runScene::kOpen, upperPlace(k));
+        EXPECT_LT((world(placeVertices(1, upperPlace(k)).inner) - open).length(), 1e-6) << "column " << k;
     }
 
     // 3: nothing to compute again: the start line output is left as the host holds it.
@@ -244,8 +244,8 @@ TEST_F(DeformRun, SingularMatrixWritesWorldPoints) {
     record.matrix = flatten;
     ASSERT_EQ(run(), kSuccess);
     for (int k = 0; k < spec.columns; ++k) {
-        const Imath::V3d upper = runScene::placePoint(spec, runScene::kOpen, upperVertex(k));
-        const Imath::V3d lower = runScene::placePoint(spec, runScene::kOpen, lowerVertex(k));
+        const Imath::V3d upper = runScene::placePoint(spec, runScene::kOpen, upperPlace(k));
+        const Imath::V3d lower = runScene::placePoint(spec, runScene::kOpen, lowerPlace(k));
         EXPECT_LT((record.points[upperVertex(k)] - upper).length(), 1e-6) << "column " << k;
         EXPECT_LT((record.points[lowerVertex(k)] - lower).length(), 1e-6) << "column " << k;
     }
@@ -254,6 +254,7 @@ TEST_F(DeformRun, SingularMatrixWritesWorldPoints) {
 // A drive-curve fault names its own eye; the eyes before it are already moved.
 TEST_F(DeformRun, DriveCurveMismatchNamesItsEye) {
     addDrivenEye(spec);
+    const std::size_t eye1 = record.points.size();  // eye 1's vertices follow eye 0's
     addDrivenEye(spec);
     setBlink(1.0, 0.0);
     eyeValue<GxDouble>(1, key::kCloseEye)->value = 1.0;
@@ -267,8 +268,7 @@ TEST_F(DeformRun, DriveCurveMismatchNamesItsEye) {
     EXPECT_EQ(errors(),
               std::vector<std::string>{"blinkShaper1: ASSERT error (./blinkShaper__eyes__deform:34): " + failure});
     EXPECT_LT((world(upperVertex(0)) - world(lowerVertex(0))).length(), 1e-9);
-    const int eye1 = spec.columns * 2 + 2;
-    for (int v = eye1; v < 2 * eye1; ++v) EXPECT_EQ(record.points[v], rest[v]) << "vertex " << v;
+    for (std::size_t v = eye1; v < rest.size(); ++v) EXPECT_EQ(record.points[v], rest[v]) << "vertex " << v;
 }
 
 }  // namespace
