@@ -3,8 +3,8 @@
 #include <climits>
 #include <string>
 
-#include "KernelCopies.h"
-#include "StdoutCapture.h"
+#include "tests/kernels/KernelCopies.h"
+#include "tests/kernels/StdoutCapture.h"
 
 TEST(GreetKernel, GreetingIsOneFixedLine) {
     const std::string greeting = kernels::kGreetingText;

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "StdoutCapture.h"
 #include "kernels/common/CpuFeatures.h"
 #include "kernels/common/TargetDispatch.h"
 #include "kernels/splineChain/GreetDispatch.h"
 #include "kernels/splineChain/GreetKernel.h"
+#include "tests/kernels/StdoutCapture.h"
 
 using kernels::KernelTarget;
 using kernels::targetLevel;

@@ -5,11 +5,11 @@
 #include <climits>
 #include <vector>
 
-#include "StdoutCapture.h"
-#include "VectorKernelBuilds.h"
 #include "kernels/blinkShaper/VectorDispatch.h"
 #include "kernels/common/CpuFeatures.h"
 #include "kernels/common/TargetDispatch.h"
+#include "tests/kernels/StdoutCapture.h"
+#include "tests/kernels/VectorKernelBuilds.h"
 
 using kernels::KernelTarget;
 using kernels::targetLevel;
