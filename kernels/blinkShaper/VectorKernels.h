@@ -3,13 +3,14 @@
 // of a non-rational B-spline curve, the angle between two vectors, sin(x)/x and the
 // greeting, each in a scalar and a lane form (VectorKernelEntries.def lists them). Each
 // instruction set has its own build, with its lane count (common/KernelTargets.h), and
-// its table of entries, `kEntries`; VectorDispatch.h picks one for the processor. Nothing in the library calls the
-// module; it is carried, not used.
+// its table of entries, `kEntries`; VectorDispatch.h picks one of `kVectorBuilds` for the
+// processor. Nothing in the library calls the module; it is carried, not used.
 #include <cstdint>
 
 #include "kernels/blinkShaper/BSplineLimits.h"
 #include "kernels/blinkShaper/KernelPoint.h"
 #include "kernels/common/GreetingText.h"
+#include "kernels/common/KernelTargets.h"
 
 namespace kernels::blinkShaper {
 
@@ -32,5 +33,8 @@ namespace sse4 {
 namespace avx {
 #include "kernels/blinkShaper/VectorKernelBuild.inc"
 }  // namespace avx
+
+// The three builds, the table the dispatchers choose from.
+inline constexpr TargetCopies<VectorKernelEntries> kVectorBuilds = {sse2::kEntries, sse4::kEntries, avx::kEntries};
 
 }  // namespace kernels::blinkShaper

@@ -2,10 +2,11 @@
 // The curve-chain library's greeting kernel: prints kGreetingText, without a line break,
 // to standard output (GreetKernelEntries.def lists its entries). Each instruction set has
 // its own copy and its table of entries, `kEntries`; greetDispatch (GreetDispatch.h) runs
-// the copy that suits the processor.
+// the one of `kGreetCopies` that suits the processor.
 #include <cstdint>
 
 #include "kernels/common/GreetingText.h"
+#include "kernels/common/KernelTargets.h"
 
 namespace kernels::splineChain {
 
@@ -28,5 +29,8 @@ namespace sse4 {
 namespace avx {
 #include "kernels/splineChain/GreetKernelCopy.inc"
 }  // namespace avx
+
+// The three copies, the table the dispatcher chooses from.
+inline constexpr TargetCopies<GreetKernelEntries> kGreetCopies = {sse2::kEntries, sse4::kEntries, avx::kEntries};
 
 }  // namespace kernels::splineChain

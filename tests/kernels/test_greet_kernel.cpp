@@ -62,11 +62,13 @@ TEST(GreetKernel, LaneCounts) {
     }
 }
 
-// Entry `name` of copy `ns` in the copy's table.
-#define GX_EXPECT_COPY_ENTRY(ns, name) EXPECT_EQ(chain::ns::kEntries.name, &chain::ns::name) << #ns "::" #name;
+// Entry `name` of copy `ns`, in the copy's own table and in the dispatcher's table.
+#define GX_EXPECT_COPY_ENTRY(ns, name)                                       \
+    EXPECT_EQ(chain::ns::kEntries.name, &chain::ns::name) << #ns "::" #name; \
+    EXPECT_EQ(chain::kGreetCopies.ns.name, &chain::ns::name) << #ns "::" #name;
 
 // Expanded from the entry list, so a new entry is checked in every copy as well.
-TEST(GreetKernel, TablesHoldEachCopysOwnEntries) {
+TEST(GreetKernel, TablesHoldEachCopyInItsPlace) {
     namespace chain = kernels::splineChain;
 #define GX_GREET_KERNEL_ENTRY(name, result, parameters)         \
     GX_EXPECT_COPY_ENTRY(sse2, name)                            \

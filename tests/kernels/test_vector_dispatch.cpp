@@ -66,11 +66,13 @@ TEST_P(VectorGreeting, PrintsTheGreetingWithoutLineBreakWhateverTheMask) {
 
 GX_INSTANTIATE_FOR_EVERY_BUILD(VectorGreeting);
 
-// Entry `name` of build `ns` in the build's table.
-#define GX_EXPECT_BUILD_ENTRY(ns, name) EXPECT_EQ(blink::ns::kEntries.name, &blink::ns::name) << #ns "::" #name;
+// Entry `name` of build `ns`, in the build's own table and in the dispatchers' table.
+#define GX_EXPECT_BUILD_ENTRY(ns, name)                                      \
+    EXPECT_EQ(blink::ns::kEntries.name, &blink::ns::name) << #ns "::" #name; \
+    EXPECT_EQ(blink::kVectorBuilds.ns.name, &blink::ns::name) << #ns "::" #name;
 
 // Expanded from the entry list, so a new entry is checked in every build as well.
-TEST(VectorKernelTables, HoldEachBuildsOwnEntries) {
+TEST(VectorKernelTables, HoldEachBuildInItsPlace) {
 #define GX_VECTOR_KERNEL_ENTRY(name, result, parameters)        \
     GX_EXPECT_BUILD_ENTRY(sse2, name)                           \
     GX_EXPECT_BUILD_ENTRY(sse4, name)                           \
