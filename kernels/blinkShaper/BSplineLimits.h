@@ -1,7 +1,7 @@
 #pragma once
 // The limits within which the B-spline kernels follow their algorithm. Outside them the
 // knot search and the basis would read past their arrays, so the kernels answer with a
-// fixed result instead (VectorKernelEntries.inc says which).
+// fixed result instead (VectorKernelEntries.def says which).
 #include <cstdint>
 
 namespace kernels::blinkShaper {

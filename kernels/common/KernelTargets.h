@@ -21,4 +21,13 @@ constexpr int kLaneCount = 8;
 constexpr std::uint64_t kAllLanesOn = 0xff;
 }  // namespace avx
 
+// One value per instruction set, of the same kind for each: a kernel module's three tables
+// of entries, say. Plain data without code of its own, so a copy may include it.
+template <class Copy>
+struct TargetCopies {
+    Copy sse2;
+    Copy sse4;
+    Copy avx;
+};
+
 }  // namespace kernels

@@ -1,35 +1,36 @@
 #pragma once
 // The curve-chain library's greeting kernel: prints kGreetingText, without a line break,
-// to standard output. Each instruction set has its own copy; greetDispatch
-// (GreetDispatch.h) runs the copy that suits the processor.
-//
-//   greet        prints the greeting with every lane on
-//   greetMasked  prints the same greeting under `laneMask`, kLaneCount 32-bit words, a
-//                lane on when its word's sign bit is set; the greeting formats no
-//                argument, so the mask changes nothing that is printed
-//   zeroEntry    returns 0 and does nothing else
+// to standard output (GreetKernelEntries.def lists its entries). Each instruction set has
+// its own copy and its table of entries, `kEntries`; greetDispatch (GreetDispatch.h) runs
+// the one of `kGreetCopies` that suits the processor.
 #include <cstdint>
 
 #include "kernels/common/GreetingText.h"
+#include "kernels/common/KernelTargets.h"
 
 namespace kernels::splineChain {
 
+// One copy's entries, a member named as each entry, so a dispatcher or a test holds a
+// whole copy as one value. No member initialisers: a constructor would be inline code
+// that every copy emits.
+struct GreetKernelEntries {
+#define GX_GREET_KERNEL_ENTRY(name, result, parameters) result(*name) parameters;
+#include "kernels/splineChain/GreetKernelEntries.def"
+};
+
 namespace sse2 {
-void greet();
-void greetMasked(const std::int32_t* laneMask);
-int zeroEntry();
+#include "kernels/splineChain/GreetKernelCopy.inc"
 }  // namespace sse2
 
 namespace sse4 {
-void greet();
-void greetMasked(const std::int32_t* laneMask);
-int zeroEntry();
+#include "kernels/splineChain/GreetKernelCopy.inc"
 }  // namespace sse4
 
 namespace avx {
-void greet();
-void greetMasked(const std::int32_t* laneMask);
-int zeroEntry();
+#include "kernels/splineChain/GreetKernelCopy.inc"
 }  // namespace avx
+
+// The three copies, the table the dispatcher chooses from.
+inline constexpr TargetCopies<GreetKernelEntries> kGreetCopies = {sse2::kEntries, sse4::kEntries, avx::kEntries};
 
 }  // namespace kernels::splineChain

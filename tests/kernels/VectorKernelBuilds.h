@@ -10,47 +10,28 @@
 
 #include "kernels/blinkShaper/VectorKernels.h"
 #include "kernels/common/KernelTargets.h"
+#include "kernels/common/TargetDispatch.h"
 
 using kernels::blinkShaper::KernelPoint;
 
-struct VectorKernelBuild {
+// A build: its table of entries, called by entry name (build.findSpan(...)), and what a
+// test needs to know to run it.
+struct VectorKernelBuild : kernels::blinkShaper::VectorKernelEntries {
     const char* name;
     const char* feature;  // the instruction set the build needs
     bool supported;       // whether this processor has it
     int laneCount;
-    std::uint32_t (*findSpan)(const float*, std::uint32_t, std::uint32_t, float, const std::int32_t*);
-    void (*findSpanLanes)(const float*, std::uint32_t, std::uint32_t, const float*, std::uint32_t*,
-                          const std::int32_t*);
-    void (*basisFuns)(const float*, std::uint32_t, std::uint32_t, float, float*, const std::int32_t*);
-    void (*basisFunsLanes)(const float*, std::uint32_t, const std::uint32_t*, const float*, float*,
-                           const std::int32_t*);
-    KernelPoint (*curvePoint)(const KernelPoint*, const float*, std::uint32_t, std::uint32_t, float,
-                              const std::int32_t*);
-    void (*curvePointLanes)(const KernelPoint*, const float*, std::uint32_t, std::uint32_t, const float*, double*,
-                            const std::int32_t*);
-    void (*curvePointEntryMasked)(const KernelPoint*, const float*, std::uint32_t, std::uint32_t, float, KernelPoint&,
-                                  const std::int32_t*);
-    void (*curvePointEntry)(const KernelPoint*, const float*, std::uint32_t, std::uint32_t, float, KernelPoint&);
-    float (*angleBetween)(const KernelPoint&, const KernelPoint&, const std::int32_t*);
-    void (*angleBetweenLanes)(const double*, const double*, float*, const std::int32_t*);
-    double (*sinc)(double, const std::int32_t*);
-    void (*sincLanes)(const double*, double*, const std::int32_t*);
-    void (*printGreetingMasked)(const std::int32_t*);
-    void (*printGreeting)();
+    kernels::KernelTarget target;  // the target whose level runs this build
 };
 
 inline std::ostream& operator<<(std::ostream& out, const VectorKernelBuild& build) { return out << build.name; }
 
-#define GX_VECTOR_KERNEL_BUILD(ns, label, feature)                                                      \
-    VectorKernelBuild {                                                                                 \
-        label, feature, __builtin_cpu_supports(feature) != 0, kernels::ns::kLaneCount,                  \
-            kernels::blinkShaper::ns::findSpan, kernels::blinkShaper::ns::findSpanLanes,                \
-            kernels::blinkShaper::ns::basisFuns, kernels::blinkShaper::ns::basisFunsLanes,              \
-            kernels::blinkShaper::ns::curvePoint, kernels::blinkShaper::ns::curvePointLanes,            \
-            kernels::blinkShaper::ns::curvePointEntryMasked, kernels::blinkShaper::ns::curvePointEntry, \
-            kernels::blinkShaper::ns::angleBetween, kernels::blinkShaper::ns::angleBetweenLanes,        \
-            kernels::blinkShaper::ns::sinc, kernels::blinkShaper::ns::sincLanes,                        \
-            kernels::blinkShaper::ns::printGreetingMasked, kernels::blinkShaper::ns::printGreeting      \
+// Each row names its build's namespace itself, so a dispatcher that picked another build
+// than its level's would disagree with the row of that level.
+#define GX_VECTOR_KERNEL_BUILD(ns, label, feature)                                                \
+    VectorKernelBuild {                                                                           \
+        kernels::blinkShaper::ns::kEntries, label, feature, __builtin_cpu_supports(feature) != 0, \
+            kernels::ns::kLaneCount, kernels::KernelTarget::ns                                    \
     }
 
 inline const std::array<VectorKernelBuild, 3> kVectorKernelBuilds = {

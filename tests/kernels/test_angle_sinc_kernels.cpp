@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "VectorKernelBuilds.h"
+#include "tests/kernels/VectorKernelBuilds.h"
 
 namespace {
 

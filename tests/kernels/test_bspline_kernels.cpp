@@ -9,8 +9,8 @@
 #include <limits>
 #include <vector>
 
-#include "BSplineReference.h"
-#include "VectorKernelBuilds.h"
+#include "tests/kernels/BSplineReference.h"
+#include "tests/kernels/VectorKernelBuilds.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <climits>
 #include <string>
 
-#include "KernelCopies.h"
-#include "StdoutCapture.h"
+#include "tests/kernels/KernelCopies.h"
+#include "tests/kernels/StdoutCapture.h"
 
 TEST(GreetKernel, GreetingIsOneFixedLine) {
     const std::string greeting = kernels::kGreetingText;
@@ -61,3 +61,23 @@ TEST(GreetKernel, LaneCounts) {
         EXPECT_EQ(copy.allLanesOn, (std::uint64_t{1} << expected[k]) - 1) << copy.name;
     }
 }
+
+// Entry `name` of copy `ns`, in the copy's own table and in the dispatcher's table.
+#define GX_EXPECT_COPY_ENTRY(ns, name)                                       \
+    EXPECT_EQ(chain::ns::kEntries.name, &chain::ns::name) << #ns "::" #name; \
+    EXPECT_EQ(chain::kGreetCopies.ns.name, &chain::ns::name) << #ns "::" #name;
+
+// Expanded from the entry list, so a new entry is checked in every copy as well.
+TEST(GreetKernel, TablesHoldEachCopyInItsPlace) {
+    namespace chain = kernels::splineChain;
+#define GX_GREET_KERNEL_ENTRY(name, result, parameters)         \
+    GX_EXPECT_COPY_ENTRY(sse2, name)                            \
+    GX_EXPECT_COPY_ENTRY(sse4, name)                            \
+    GX_EXPECT_COPY_ENTRY(avx, name)                             \
+    EXPECT_NE(&chain::sse2::name, &chain::sse4::name) << #name; \
+    EXPECT_NE(&chain::sse4::name, &chain::avx::name) << #name;  \
+    EXPECT_NE(&chain::sse2::name, &chain::avx::name) << #name;
+#include "kernels/splineChain/GreetKernelEntries.def"
+}
+
+#undef GX_EXPECT_COPY_ENTRY

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "KernelCopies.h"
-#include "StdoutCapture.h"
+#include "tests/kernels/KernelCopies.h"
+#include "tests/kernels/StdoutCapture.h"
 
 namespace {
 

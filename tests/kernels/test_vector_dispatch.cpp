@@ -5,11 +5,11 @@
 #include <climits>
 #include <vector>
 
-#include "StdoutCapture.h"
-#include "VectorKernelBuilds.h"
 #include "kernels/blinkShaper/VectorDispatch.h"
 #include "kernels/common/CpuFeatures.h"
 #include "kernels/common/TargetDispatch.h"
+#include "tests/kernels/StdoutCapture.h"
+#include "tests/kernels/VectorKernelBuilds.h"
 
 using kernels::KernelTarget;
 using kernels::targetLevel;
@@ -23,14 +23,11 @@ const std::vector<KernelPoint> kPoints = {{0, 0, 0}, {1, 2, 0}, {2, -1, 1}, {3, 
 constexpr float kU = 1.3f;
 
 const VectorKernelBuild& buildFor(KernelTarget target) {
-    switch (target) {
-        case KernelTarget::sse4:
-            return kVectorKernelBuilds[1];
-        case KernelTarget::avx:
-            return kVectorKernelBuilds[2];
-        default:
-            return kVectorKernelBuilds[0];
+    for (const VectorKernelBuild& build : kVectorKernelBuilds) {
+        if (build.target == target) return build;
     }
+    ADD_FAILURE() << "no build for the target";
+    return kVectorKernelBuilds[0];
 }
 
 KernelPoint dispatchedPoint() {
@@ -68,6 +65,25 @@ TEST_P(VectorGreeting, PrintsTheGreetingWithoutLineBreakWhateverTheMask) {
 }
 
 GX_INSTANTIATE_FOR_EVERY_BUILD(VectorGreeting);
+
+// Entry `name` of build `ns`, in the build's own table and in the dispatchers' table.
+#define GX_EXPECT_BUILD_ENTRY(ns, name)                                      \
+    EXPECT_EQ(blink::ns::kEntries.name, &blink::ns::name) << #ns "::" #name; \
+    EXPECT_EQ(blink::kVectorBuilds.ns.name, &blink::ns::name) << #ns "::" #name;
+
+// Expanded from the entry list, so a new entry is checked in every build as well.
+TEST(VectorKernelTables, HoldEachBuildInItsPlace) {
+#define GX_VECTOR_KERNEL_ENTRY(name, result, parameters)        \
+    GX_EXPECT_BUILD_ENTRY(sse2, name)                           \
+    GX_EXPECT_BUILD_ENTRY(sse4, name)                           \
+    GX_EXPECT_BUILD_ENTRY(avx, name)                            \
+    EXPECT_NE(&blink::sse2::name, &blink::sse4::name) << #name; \
+    EXPECT_NE(&blink::sse4::name, &blink::avx::name) << #name;  \
+    EXPECT_NE(&blink::sse2::name, &blink::avx::name) << #name;
+#include "kernels/blinkShaper/VectorKernelEntries.def"
+}
+
+#undef GX_EXPECT_BUILD_ENTRY
 
 TEST(VectorDispatch, FirstCallProbesOnceAndRunsTheBuildOfThatLevel) {
     targetLevel = -1;
