@@ -8,20 +8,19 @@
 // the one before and scaled along Y and Z, so that the frame blending, the slerps and
 // the scale blend all do real work. The pins vary from control to control, so the
 // pinned placement (stretch above 0) walks knot spans of different widths.
-#include "MyNode.h"
-#include "ValueFactory.h"
-
-#include "runtime/GxValues.h"
-
-#include <gxplatform/MessageLog.h>
-#include <gxplatform/Scene.h>
-
 #include <ImathMatrix.h>
 #include <ImathVec.h>
+#include <gxplatform/MessageLog.h>
+#include <gxplatform/Scene.h>
 
 #include <cmath>
 #include <memory>
 #include <string>
+
+#include "host/ValueFactory.h"
+#include "nodes/splineChain/MyNode.h"
+#include "nodes/splineChain/shell/SplineChainAttributes.h"
+#include "runtime/GxValues.h"
 
 struct ChainBenchSettings {
     int numTransform = 100;
@@ -77,16 +76,16 @@ private:
         std::vector<AttributeDecl> declarations;
         node.declareAttributes(declarations);
         values = gxhost::buildAttributeMap(declarations, gxhost::HostFlags());
-        value<GxMessage>("splineChain__controlTemplate")->value = gxplatform::messagePlug(templateControl);
-        value<GxMessage>("splineChain__controls")->value = gxplatform::messagePlug(controlsGroup);
-        value<GxInt>("splineChain__numControls")->value = settings.controlCount;
-        value<GxInt>("splineChain__numTransform")->value = settings.numTransform;
+        value<GxMessage>(splineChain::key::kControlTemplate)->value = gxplatform::messagePlug(templateControl);
+        value<GxMessage>(splineChain::key::kControls)->value = gxplatform::messagePlug(controlsGroup);
+        value<GxInt>(splineChain::key::kNumControls)->value = settings.controlCount;
+        value<GxInt>(splineChain::key::kNumTransform)->value = settings.numTransform;
         // A little longer than the path, so the last few transforms of the plain placement
         // run past its end and the tail has something to re-place.
-        value<GxDouble>("splineChain__baseLength")->value = 1.05 * kRowLength;
-        value<GxDouble>("splineChain__stretch")->value = settings.stretch;
-        value<GxDouble>("splineChain__waveAmplitude")->value = 0.2;
-        value<GxDouble>("splineChain__waveFrequency")->value = 0.5;
+        value<GxDouble>(splineChain::key::kBaseLength)->value = 1.05 * kRowLength;
+        value<GxDouble>(splineChain::key::kStretch)->value = settings.stretch;
+        value<GxDouble>(splineChain::key::kWaveAmplitude)->value = 0.2;
+        value<GxDouble>(splineChain::key::kWaveFrequency)->value = 0.5;
     }
 
     // Control k of `count`, at t = k / (count - 1) along the row.
@@ -116,9 +115,9 @@ private:
     }
 
     void addControls(int count) {
-        auto& matrices = value<GxMatrix>("splineChain__controlMatrices")->values;
-        auto pins = value<GxFloat>("splineChain__pins");
-        auto autoTangents = value<GxDouble>("splineChain__autoTangents");
+        auto& matrices = value<GxMatrix>(splineChain::key::kControlMatrices)->values;
+        auto pins = value<GxFloat>(splineChain::key::kPins);
+        auto autoTangents = value<GxDouble>(splineChain::key::kAutoTangents);
         for (int k = 0; k < count; ++k) {
             gxplatform::createDagNode("path_" + std::to_string(k + 1) + "_control", "transform", controlsGroup);
             matrices.push_back(controlMatrix(k, count));

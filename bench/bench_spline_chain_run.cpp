@@ -7,8 +7,6 @@
 // timing starts, as they are between evaluations in a scene, so each timed run is what
 // the host pays per evaluation. "per_transform" is the wall time of one run divided by
 // its transforms.
-#include "ChainBenchScene.h"
-
 #include <benchmark/benchmark.h>
 #include <tbb/global_control.h>
 #include <tbb/info.h>
@@ -16,6 +14,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <vector>
+
+#include "bench/ChainBenchScene.h"
 
 namespace {
 
@@ -27,7 +27,11 @@ void BM_SplineChainRun(benchmark::State& state) {
 
     // Holds TBB to `threads` for this benchmark only; released when it returns.
     tbb::global_control threadLimit(tbb::global_control::max_allowed_parallelism, threads);
-    ChainBenchScene scene(ChainBenchSettings{numTransform, controlCount, stretch});
+    ChainBenchSettings settings;
+    settings.numTransform = numTransform;
+    settings.controlCount = controlCount;
+    settings.stretch = stretch;
+    ChainBenchScene scene(settings);
 
     // Also the warm-up: sizes the outputs and wakes TBB's workers before the clock runs.
     if (scene.run() != kSuccess) {

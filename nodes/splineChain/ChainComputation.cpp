@@ -1,11 +1,15 @@
-#include "ChainComputation.h"
+#include "nodes/splineChain/ChainComputation.h"
 
-#include "ChainPathBuilder.h"
-#include "ControlFrames.h"
-#include "TailExtension.h"
-#include "TransformEvaluation.h"
+#include <cstddef>
+#include <vector>
 
+#include "nodes/splineChain/controls/ControlFrames.h"
+#include "nodes/splineChain/path/ChainPathBuilder.h"
+#include "nodes/splineChain/transforms/TailExtension.h"
+#include "nodes/splineChain/transforms/TransformEvaluation.h"
 #include "runtime/SparseArray.h"
+
+namespace splineChain {
 
 namespace {
 
@@ -17,6 +21,45 @@ std::vector<float> densePinsOf(const GxFloat& pins, std::size_t controlCount) {
     return dense;
 }
 
+// A negative count converts to a size beyond any vector's reach: the first resize throws
+// before any output or the cached path has changed.
+void sizeOutputs(const SplineChainInputs& in) {
+    const auto outputSize = static_cast<std::size_t>(static_cast<std::ptrdiff_t>(in.numTransform->value));
+    in.outputTranslate->values.resize(outputSize);
+    in.outputRotate->values.resize(outputSize);
+    in.outputScale->values.resize(outputSize);
+}
+
+ChainPlacement placementOf(const SplineChainInputs& in, double curveLength) {
+    ChainPlacement placement;
+    placement.numTransform = in.numTransform->value;
+    placement.baseLength = in.baseLength->value;
+    placement.move = in.move->value;
+    placement.reverse = in.reverse->value;
+    placement.stretch = in.stretch->value;
+    placement.curveLength = curveLength;
+    return placement;
+}
+
+TransformSettings transformSettingsOf(const SplineChainInputs& in, const ChainPlacement& placement) {
+    TransformSettings settings;
+    settings.placement = placement;
+    settings.squash = in.squash->value;
+    settings.numControls = in.numControls->value;
+    settings.wave.frequency = in.waveFrequency->value;
+    settings.wave.offset = in.waveOffset->value;
+    settings.wave.amplitude = in.waveAmplitude->value;
+    return settings;
+}
+
+TransformOutputs outputsOf(const SplineChainInputs& in) {
+    TransformOutputs outputs;
+    outputs.translate = &in.outputTranslate->values;
+    outputs.rotate = &in.outputRotate->values;
+    outputs.scale = &in.outputScale->values;
+    return outputs;
+}
+
 }  // namespace
 
 void computeChain(const SplineChainInputs& in, SplinePath& cachedPath) {
@@ -26,27 +69,18 @@ void computeChain(const SplineChainInputs& in, SplinePath& cachedPath) {
         denseFromSparse(in.autoTangents->indices, in.autoTangents->values, controlCount, 1.0);
     const std::vector<float> densePins = densePinsOf(*in.pins, controlCount);
 
-    const std::vector<Imath::M44d> frames = computeControlFrames(
-        controlMatrices, in.parentInverseMatrix->value, denseAutoTangents, in.tipRotation->value);
+    const std::vector<Imath::M44d> frames =
+        computeControlFrames(controlMatrices, in.parentInverseMatrix->value, denseAutoTangents, in.tipRotation->value);
     const SplinePath path = buildSplinePath(frames, in.tangentScale->value);
 
-    // A negative count converts to a size beyond any vector's reach: the first resize
-    // throws before any output or the cached path has changed.
-    const std::int32_t numTransform = in.numTransform->value;
-    const auto outputSize = static_cast<std::size_t>(static_cast<std::ptrdiff_t>(numTransform));
-    in.outputTranslate->values.resize(outputSize);
-    in.outputRotate->values.resize(outputSize);
-    in.outputScale->values.resize(outputSize);
-
+    sizeOutputs(in);
     const double curveLength = path.lengthAt(1.0f);
     cachedPath = path;
 
-    evaluateTransformsInParallel(evaluateTransforms{
-        in.numTransform->value, in.stretch->value, controlMatrices, densePins, path, in.move->value,
-        in.baseLength->value, curveLength, in.reverse->value, in.squash->value, in.numControls->value, frames,
-        in.waveFrequency->value, in.waveOffset->value, in.waveAmplitude->value, in.outputTranslate->values,
-        in.outputRotate->values, in.outputScale->values});
-
-    extendTail(path, curveLength, in.stretch->value, in.reverse->value, in.baseLength->value, in.move->value,
-               numTransform, in.outputTranslate->values);
+    const ChainPlacement placement = placementOf(in, curveLength);
+    const TransformLoop loop{transformSettingsOf(in, placement), LaidChain{path, frames, densePins}, outputsOf(in)};
+    evaluateTransformsInParallel(loop);
+    extendTail(path, placement, in.outputTranslate->values);
 }
+
+}  // namespace splineChain

@@ -2,7 +2,8 @@
 // The margins the curve-chain node decides by. Several share a value but not a meaning,
 // so each is named for the decision it makes and can change alone. All are compared in
 // double precision. The envelope's margin is the host's (hostFlag::kEnvelopeThreshold).
-namespace chainThreshold {
+namespace splineChain {
+namespace threshold {
 
 // Stretch above this places the transforms by their pins as well as by arc length.
 constexpr double kPinnedStretch = 0.00001;
@@ -27,4 +28,5 @@ constexpr double kPathStart = 0.00001;
 // The parameter step of the difference that gives the path's tangent.
 constexpr double kTangentStep = 0.00001;
 
-}  // namespace chainThreshold
+}  // namespace threshold
+}  // namespace splineChain

@@ -1,14 +1,13 @@
 // The curve-chain library's exports and the node's life.
-#include "MyNode.h"
-#include "SplineChainMessages.h"
-
+#include "nodes/splineChain/MyNode.h"
+#include "nodes/splineChain/SplineChainMessages.h"
 #include "runtime/HelpRequest.h"
 #include "runtime/NodeExports.h"
 
 GX_EXPORT GxNode* create() { return new MyNode(); }
 
 GX_EXPORT int help(AttributeMap& map) {
-    return answerHelpRequest(map, splineChainText::kHelpSource, splineChainText::kHelpLine);
+    return answerHelpRequest(map, splineChain::text::kHelpSource, splineChain::text::kHelpLine);
 }
 
 MyNode::~MyNode() = default;

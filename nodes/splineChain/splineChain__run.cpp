@@ -1,56 +1,29 @@
-// The node's computation: host flags, envelope, inputs, asserts, then either the
-// control update or the chain.
-#include "ChainComputation.h"
-#include "ControlUpdate.h"
-#include "MyNode.h"
-#include "SplineChainInputs.h"
-#include "SplineChainKeys.h"
-#include "SplineChainMessages.h"
-
+// The curve-chain node's computation: host flags, envelope, inputs and their asserts,
+// then either the control update or the full computation (ChainComputation.h lists its
+// stages). Only a full computation clears firstRun.
+#include "nodes/splineChain/ChainComputation.h"
+#include "nodes/splineChain/MyNode.h"
+#include "nodes/splineChain/shell/SplineChainInputs.h"
+#include "nodes/splineChain/update/ControlUpdate.h"
 #include "runtime/HostFlags.h"
-#include "runtime/ReportError.h"
-
-#include <maya/MDagPath.h>
-
-namespace {
-
-// The three asserts on the control inputs, in order; false after the first failure.
-bool controlInputsHold(const SplineChainInputs& in, const MObject& node) {
-    using namespace splineChainText;
-    if (in.controlMatrices->values.size() < 2) {
-        reportAssert(node, kRunSource, kControlMatricesLine, kControlMatricesText);
-        return false;
-    }
-    if (in.controls->value.isNull()) {
-        reportAssert(node, kRunSource, kControlsLine, kControlsText);
-        return false;
-    }
-    if (in.controlTemplate->value.isNull()) {
-        reportAssert(node, kRunSource, kControlTemplateLine, kControlTemplateText);
-        return false;
-    }
-    return true;
-}
-
-}  // namespace
 
 GxStatus MyNode::run(AttributeMap& values, DeformAttributes&) {
+    using namespace splineChain;
     HostFlagValues flags;
     if (!fetchHostFlags(values, thisMObject, flags)) return kFailure;
     soaBuffers.emplace(hostFlag::kSoaPoints, 0);
+    // A NaN envelope is not below the threshold and goes on.
     if (static_cast<double>(flags.envelope->value) < hostFlag::kEnvelopeThreshold) return kSuccess;
 
-    SplineChainInputs in;
-    if (!fetchSplineChainInputs(values, thisMObject, in)) return kFailure;
-    if (!controlInputsHold(in, thisMObject)) return kFailure;
+    SplineChainInputs inputs;
+    if (!fetchSplineChainInputs(values, thisMObject, inputs)) return kFailure;
+    if (!controlInputsHold(inputs, thisMObject)) return kFailure;
 
-    MDagPath controlsGroup;
-    MDagPath::getAPathTo(in.controls->value.node(), controlsGroup);
-    if (static_cast<std::int32_t>(controlsGroup.childCount()) != in.numControls->value)
-        return updateControls(thisMObject, *in.controls, *in.controlTemplate, *in.controlPattern,
-                              in.numControls->value);
-
-    computeChain(in, cachedPath);
+    if (controlCountDiffers(inputs)) {
+        updateControls(inputs, thisMObject);
+        return kSuccess;
+    }
+    computeChain(inputs, cachedPath);
     firstRun = false;
     return kSuccess;
 }

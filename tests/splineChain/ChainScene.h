@@ -1,14 +1,12 @@
 #pragma once
 // A curve-chain node in a small scene: a controls group, a template control, and the
 // value map the host builds for the node, holding every entry run fetches.
-#include "support/SceneFixture.h"
-
-#include "MyNode.h"
-#include "ValueFactory.h"
-
-#include "runtime/GxValues.h"
-
 #include <ImathMatrix.h>
+
+#include "host/ValueFactory.h"
+#include "nodes/splineChain/MyNode.h"
+#include "runtime/GxValues.h"
+#include "tests/support/SceneFixture.h"
 
 class ChainScene : public SceneTest {
 protected:
@@ -39,7 +37,7 @@ protected:
     }
 
     template <class T>
-    std::shared_ptr<T> value(const std::string& key) {
+    std::shared_ptr<T> value(const std::string& key) const {
         return std::dynamic_pointer_cast<T>(values.at(key));
     }
 

@@ -5,20 +5,20 @@
 #include <cstdlib>
 #include <string>
 
-#include "nodes/splineChain/ControlScript.h"
+#include "nodes/splineChain/update/ControlScript.h"
 
 int main(int argc, char** argv) {
     if (argc != 6) {
         std::fprintf(stderr, "usage: %s <controls> <pattern> <template> <count> <this>\n", argv[0]);
         return 2;
     }
-    ControlScriptValues values;
+    splineChain::ControlScriptValues values;
     values.controlsName = argv[1];
     values.controlPattern = argv[2];
     values.templateName = argv[3];
     values.numControls = static_cast<std::int32_t>(std::strtol(argv[4], nullptr, 10));
     values.thisName = argv[5];
-    const std::string script = fillControlScript(values);
+    const std::string script = splineChain::fillControlScript(values);
     std::fwrite(script.data(), 1, script.size(), stdout);
     return 0;
 }

@@ -1,8 +1,6 @@
-#include "support/SceneFixture.h"
-
-#include "MyNode.h"
-
+#include "nodes/splineChain/MyNode.h"
 #include "runtime/GxValues.h"
+#include "tests/support/SceneFixture.h"
 
 namespace {
 
@@ -13,7 +11,9 @@ struct CheckedEntry {
 };
 
 template <class T>
-std::shared_ptr<GxData> make() { return std::make_shared<T>(); }
+std::shared_ptr<GxData> make() {
+    return std::make_shared<T>();
+}
 
 // The entries the check looks at, in its order.
 const CheckedEntry kChecked[] = {
@@ -131,4 +131,3 @@ TEST_F(Check, OutputsSoaFlagAndUndeclaredEntriesAreNotChecked) {
     map["splineChain__unknown"] = nullptr;
     EXPECT_EQ(node.checkAttributes(map), kSuccess);
 }
-

@@ -1,8 +1,11 @@
-#include "ChainPathBuilder.h"
-
 #include <gtest/gtest.h>
 
+#include "nodes/splineChain/path/ChainPathBuilder.h"
+
 namespace {
+
+using splineChain::buildSplinePath;
+using splineChain::SplinePath;
 
 // A control frame at `position` whose X axis (row 0) is `xAxis`.
 Imath::M44d frame(const Imath::V3d& position, const Imath::V3d& xAxis = Imath::V3d(1.0, 0.0, 0.0)) {

@@ -1,11 +1,13 @@
-#include "ControlFrames.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
 
+#include "nodes/splineChain/controls/ControlFrames.h"
+
 namespace {
+
+using splineChain::computeControlFrames;
 
 const double kHalfRoot2 = std::sqrt(0.5);
 const double kNaN = std::numeric_limits<double>::quiet_NaN();

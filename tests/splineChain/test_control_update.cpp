@@ -4,13 +4,17 @@
 #include <string>
 #include <utility>
 
-#include "nodes/splineChain/ControlScript.h"
-#include "nodes/splineChain/ControlUpdate.h"
-#include "nodes/splineChain/TextReplace.h"
+#include "nodes/splineChain/update/ControlScript.h"
+#include "nodes/splineChain/update/ControlUpdate.h"
 #include "runtime/GxValues.h"
-#include "support/SceneFixture.h"
+#include "tests/support/SceneFixture.h"
 
 namespace {
+
+using splineChain::controlScript;
+using splineChain::ControlScriptValues;
+using splineChain::escapeForPythonLiteral;
+using splineChain::fillControlScript;
 
 std::size_t occurrences(const std::string& text, const std::string& token) {
     std::size_t count = 0;
@@ -57,7 +61,8 @@ TEST(ReplaceAll, Cases) {
         {"aXbxc", "x", "-", "aXb-c"},            // case matters
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(replaceAll(c.text, c.token, c.value), c.expected) << c.text << " / " << c.token << " / " << c.value;
+        EXPECT_EQ(splineChain::replaceAll(c.text, splineChain::Placeholder{c.token, c.value}), c.expected)
+            << c.text << " / " << c.token << " / " << c.value;
     }
 }
 
@@ -132,22 +137,50 @@ TEST(ControlScript, FillsAThisNameThatThePatternCarries) {
 
 class ControlUpdate : public SceneTest {
 protected:
-    GxMessage messageTo(const char* nodeName) {
-        GxMessage message;
-        message.value = gxplatform::messagePlug(gxplatform::createDagNode(nodeName));
+    static std::shared_ptr<GxMessage> messageTo(const MObject& node) {
+        auto message = std::make_shared<GxMessage>();
+        message->value = gxplatform::messagePlug(node);
         return message;
+    }
+
+    // The inputs a control update reads, for a controls group holding `children` controls.
+    static splineChain::SplineChainInputs inputsWith(int children, std::int32_t numControls) {
+        const MObject group = gxplatform::createDagNode("rig:controls");
+        for (int i = 0; i < children; ++i)
+            gxplatform::createDagNode("rig:path_" + std::to_string(i + 1) + "_control", "transform", group);
+        splineChain::SplineChainInputs inputs;
+        inputs.controls = messageTo(group);
+        inputs.controlTemplate = messageTo(gxplatform::createDagNode("rig:template"));
+        inputs.controlPattern = std::make_shared<GxString>("ctl_\"{i}\"");
+        inputs.numControls = std::make_shared<GxInt>();
+        inputs.numControls->value = numControls;
+        return inputs;
     }
 };
 
+TEST_F(ControlUpdate, CountDiffersUnlessTheGroupHoldsNumControlsChildren) {
+    struct Case {
+        int children;
+        std::int32_t numControls;
+        bool differs;
+    };
+    const Case cases[] = {{3, 3, false}, {0, 0, false}, {2, 3, true}, {4, 3, true}, {0, 2, true}, {1, -1, true}};
+    for (const Case& c : cases) {
+        SetUp();
+        EXPECT_EQ(splineChain::controlCountDiffers(inputsWith(c.children, c.numControls)), c.differs)
+            << c.children << " children, numControls " << c.numControls;
+    }
+}
+
 TEST_F(ControlUpdate, ShowsTheNoticeThenQueuesTheFilledScript) {
     const MObject thisNode = gxplatform::createNode("rig:chain1", "splineChain");
-    GxString pattern("ctl_\"{i}\"");
+    const splineChain::SplineChainInputs inputs = inputsWith(1, 3);
 
-    EXPECT_EQ(updateControls(thisNode, messageTo("rig:controls"), messageTo("rig:template"), pattern, 3), kSuccess);
+    splineChain::updateControls(inputs, thisNode);
 
     ControlScriptValues expected;
     expected.controlsName = "rig:controls";
-    expected.controlPattern = pattern.value;
+    expected.controlPattern = "ctl_\"{i}\"";
     expected.templateName = "rig:template";
     expected.numControls = 3;
     expected.thisName = "rig:chain1";

@@ -1,6 +1,11 @@
-#include "MyNode.h"
-
 #include <gtest/gtest.h>
+
+#include <cctype>
+#include <string>
+
+#include "nodes/splineChain/MyNode.h"
+#include "nodes/splineChain/shell/SplineChainInputs.h"
+#include "runtime/ValueClasses.h"
 
 namespace {
 
@@ -88,4 +93,30 @@ TEST(Declarations, AppendsBehindExistingRecordsEveryTime) {
     EXPECT_EQ(list[1].name, "parentInverseMatrix");
     EXPECT_EQ(list[22].name, "outputScale");
     EXPECT_EQ(list[23].name, "parentInverseMatrix");
+}
+
+// Each row of the attribute list spells its name twice and names its class twice; the
+// two must agree, or a key constant or an inputs member would not be what it names.
+TEST(AttributeList, EachRowsSpellingsAndClassesAgree) {
+    struct Row {
+        const char* member;
+        const char* constant;
+        std::int32_t type;
+        const char* memberClass;  // the class SplineChainInputs holds
+    };
+    const Row rows[] = {
+#define SPLINE_CHAIN_ATTRIBUTE(member, Constant, ValueClass, type, ...) \
+    {#member, #Constant, type, decltype(splineChain::SplineChainInputs::member)::element_type::className},
+#include "nodes/splineChain/shell/SplineChainAttributes.def"
+    };
+    ASSERT_EQ(std::size(rows), std::size(kExpected));
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.member);
+        std::string capitalised = row.member;
+        capitalised[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(capitalised[0])));
+        EXPECT_EQ(row.constant, capitalised);
+        std::string typeClass = "(none)";
+        visitDeclaredClass(row.type, [&](auto tag) { typeClass = decltype(tag)::Type::className; });
+        EXPECT_EQ(typeClass, row.memberClass);
+    }
 }

@@ -1,10 +1,9 @@
-#include "MyNode.h"
-
-#include "runtime/NodeExports.h"
-
 #include <gtest/gtest.h>
 
 #include <memory>
+
+#include "nodes/splineChain/MyNode.h"
+#include "runtime/NodeExports.h"
 
 extern "C" GxNode* create();  // the library's export, linked in from the static library
 

@@ -1,8 +1,8 @@
-#include "ChainScene.h"
-
 #include <cmath>
 #include <limits>
 #include <stdexcept>
+
+#include "tests/splineChain/ChainScene.h"
 
 namespace {
 
@@ -19,17 +19,28 @@ const KeyAndClass kHostFlags[] = {
 };
 
 const KeyAndClass kNodeAttributes[] = {
-    {"splineChain__parentInverseMatrix", "GxMatrix"}, {"splineChain__numControls", "GxInt"},
-    {"splineChain__controlPattern", "GxString"},      {"splineChain__controlTemplate", "GxMessage"},
-    {"splineChain__controls", "GxMessage"},           {"splineChain__controlMatrices", "GxMatrix"},
-    {"splineChain__baseLength", "GxDouble"},          {"splineChain__autoTangents", "GxDouble"},
-    {"splineChain__pins", "GxFloat"},                 {"splineChain__tangentScale", "GxDouble"},
-    {"splineChain__tipRotation", "GxDouble"},         {"splineChain__stretch", "GxDouble"},
-    {"splineChain__move", "GxDouble"},                {"splineChain__reverse", "GxDouble"},
-    {"splineChain__squash", "GxDouble"},              {"splineChain__waveAmplitude", "GxDouble"},
-    {"splineChain__waveFrequency", "GxDouble"},       {"splineChain__waveOffset", "GxDouble"},
-    {"splineChain__numTransform", "GxInt"},           {"splineChain__outputTranslate", "GxVector"},
-    {"splineChain__outputRotate", "GxVector"},        {"splineChain__outputScale", "GxVector"},
+    {"splineChain__parentInverseMatrix", "GxMatrix"},
+    {"splineChain__numControls", "GxInt"},
+    {"splineChain__controlPattern", "GxString"},
+    {"splineChain__controlTemplate", "GxMessage"},
+    {"splineChain__controls", "GxMessage"},
+    {"splineChain__controlMatrices", "GxMatrix"},
+    {"splineChain__baseLength", "GxDouble"},
+    {"splineChain__autoTangents", "GxDouble"},
+    {"splineChain__pins", "GxFloat"},
+    {"splineChain__tangentScale", "GxDouble"},
+    {"splineChain__tipRotation", "GxDouble"},
+    {"splineChain__stretch", "GxDouble"},
+    {"splineChain__move", "GxDouble"},
+    {"splineChain__reverse", "GxDouble"},
+    {"splineChain__squash", "GxDouble"},
+    {"splineChain__waveAmplitude", "GxDouble"},
+    {"splineChain__waveFrequency", "GxDouble"},
+    {"splineChain__waveOffset", "GxDouble"},
+    {"splineChain__numTransform", "GxInt"},
+    {"splineChain__outputTranslate", "GxVector"},
+    {"splineChain__outputRotate", "GxVector"},
+    {"splineChain__outputScale", "GxVector"},
 };
 
 std::string cannotFind(const KeyAndClass& e) {
@@ -52,7 +63,9 @@ protected:
         ChainScene::SetUp();
         setStraightControls(3, 5.0);
     }
-    std::vector<Imath::V3d>& translates() { return value<GxVector>("splineChain__outputTranslate")->values; }
+    const std::vector<Imath::V3d>& translates() const {
+        return value<GxVector>("splineChain__outputTranslate")->values;
+    }
 };
 
 }  // namespace
@@ -107,11 +120,8 @@ TEST_F(Run, EnvelopeThreshold) {
         bool computes;
     };
     const Case cases[] = {
-        {nearest, false},
-        {std::nextafter(nearest, 1.0f), true},
-        {0.0f, false},
-        {-1.0f, false},
-        {std::numeric_limits<float>::quiet_NaN(), true},
+        {nearest, false}, {std::nextafter(nearest, 1.0f), true},           {0.0f, false},
+        {-1.0f, false},   {std::numeric_limits<float>::quiet_NaN(), true},
     };
     for (const auto& c : cases) {
         SetUp();

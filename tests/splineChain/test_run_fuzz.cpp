@@ -1,21 +1,20 @@
 // Drives run with random, hostile inputs: every call must end with status 0, or status 1
 // after exactly one message, or the length error of a negative count; never a crash or
 // an out-of-bounds access (the sanitizer build checks the latter).
-#include "ChainScene.h"
-
 #include <limits>
 #include <random>
 #include <stdexcept>
+
+#include "tests/splineChain/ChainScene.h"
 
 namespace {
 
 class RunFuzz : public ChainScene {
 protected:
     double anyDouble() {
-        static const double specials[] = {0.0, 1.0, -1.0, 0.5, 1e-6, -1e-6, 1e300, -1e300,
-                                          std::numeric_limits<double>::quiet_NaN(),
-                                          std::numeric_limits<double>::infinity(),
-                                          -std::numeric_limits<double>::infinity()};
+        const double nan = std::numeric_limits<double>::quiet_NaN();
+        const double inf = std::numeric_limits<double>::infinity();
+        static const double specials[] = {0.0, 1.0, -1.0, 0.5, 1e-6, -1e-6, 1e300, -1e300, nan, inf, -inf};
         if (pick(3) == 0) return specials[pick(std::size(specials))];
         return std::uniform_real_distribution<double>(-20.0, 20.0)(random);
     }
@@ -23,8 +22,8 @@ protected:
     std::size_t pick(std::size_t count) { return std::uniform_int_distribution<std::size_t>(0, count - 1)(random); }
 
     std::int32_t anyIndex() {
-        static const std::int32_t specials[] = {0, 1, 2, -1, 1000000, std::numeric_limits<std::int32_t>::min(),
-                                                std::numeric_limits<std::int32_t>::max()};
+        static const std::int32_t specials[] = {
+            0, 1, 2, -1, 1000000, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()};
         return pick(2) == 0 ? specials[pick(std::size(specials))] : static_cast<std::int32_t>(pick(12));
     }
 
@@ -66,9 +65,15 @@ protected:
     void breakOneEntry() {
         auto it = std::next(values.begin(), static_cast<std::ptrdiff_t>(pick(values.size())));
         switch (pick(3)) {
-            case 0: values.erase(it); break;
-            case 1: it->second = nullptr; break;
-            default: it->second = std::make_shared<GxString>("wrong"); break;
+            case 0:
+                values.erase(it);
+                break;
+            case 1:
+                it->second = nullptr;
+                break;
+            default:
+                it->second = std::make_shared<GxString>("wrong");
+                break;
         }
     }
 

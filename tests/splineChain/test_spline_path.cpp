@@ -5,9 +5,11 @@
 #include <limits>
 #include <vector>
 
-#include "nodes/splineChain/SplinePath.h"
+#include "nodes/splineChain/path/SplinePath.h"
 
 namespace {
+
+using splineChain::SplinePath;
 
 using Imath::V3d;
 using Points = std::vector<V3d>;

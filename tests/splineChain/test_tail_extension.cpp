@@ -1,10 +1,13 @@
-#include "TailExtension.h"
-
 #include <gtest/gtest.h>
 
 #include <limits>
 
+#include "nodes/splineChain/transforms/TailExtension.h"
+
 namespace {
+
+using splineChain::ChainPlacement;
+using splineChain::SplinePath;
 
 const double kNaN = std::numeric_limits<double>::quiet_NaN();
 
@@ -33,8 +36,14 @@ void runCases(const std::vector<Case>& cases) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         std::vector<Imath::V3d> translate = c.loop;
-        const auto numTransform = static_cast<std::int32_t>(translate.size());
-        extendTail(path, 3.0, c.in.stretch, c.in.reverse, c.in.baseLength, c.in.move, numTransform, translate);
+        ChainPlacement placement;
+        placement.numTransform = static_cast<std::int32_t>(translate.size());
+        placement.baseLength = c.in.baseLength;
+        placement.move = c.in.move;
+        placement.reverse = c.in.reverse;
+        placement.stretch = c.in.stretch;
+        placement.curveLength = 3.0;
+        splineChain::extendTail(path, placement, translate);
         ASSERT_EQ(translate.size(), c.expected.size());
         for (std::size_t i = 0; i < translate.size(); ++i) {
             for (int axis = 0; axis < 3; ++axis) {

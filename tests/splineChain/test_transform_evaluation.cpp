@@ -1,5 +1,3 @@
-#include "TransformEvaluation.h"
-
 #include <gtest/gtest.h>
 
 #include <climits>
@@ -7,7 +5,12 @@
 #include <functional>
 #include <limits>
 
+#include "nodes/splineChain/transforms/TransformEvaluation.h"
+
 namespace {
+
+using splineChain::SplinePath;
+using splineChain::TransformLoop;
 
 const double kNaN = std::numeric_limits<double>::quiet_NaN();
 const double kInf = std::numeric_limits<double>::infinity();
@@ -29,7 +32,6 @@ Imath::M44d frameAt(const Imath::V3d& position, double yScale = 1.0, double zSca
 struct Chain {
     std::int32_t numTransform = 3;
     double stretch = 0.0;
-    std::vector<Imath::M44d> controlMatrices;
     std::vector<float> densePins;
     SplinePath path;
     double move = 0.0;
@@ -44,10 +46,24 @@ struct Chain {
     double waveAmplitude = 0.0;
     std::vector<Imath::V3d> translate, rotate, scale;
 
-    evaluateTransforms body() {
-        return {numTransform,  stretch,     controlMatrices, densePins, path,        move,
-                baseLength,    curveLength, reverse,         squash,    numControls, controlFrames,
-                waveFrequency, waveOffset,  waveAmplitude,   translate, rotate,      scale};
+    TransformLoop body() {
+        splineChain::TransformSettings settings;
+        settings.placement.numTransform = numTransform;
+        settings.placement.baseLength = baseLength;
+        settings.placement.move = move;
+        settings.placement.reverse = reverse;
+        settings.placement.stretch = stretch;
+        settings.placement.curveLength = curveLength;
+        settings.squash = squash;
+        settings.numControls = numControls;
+        settings.wave.frequency = waveFrequency;
+        settings.wave.offset = waveOffset;
+        settings.wave.amplitude = waveAmplitude;
+        splineChain::TransformOutputs outputs;
+        outputs.translate = &translate;
+        outputs.rotate = &rotate;
+        outputs.scale = &scale;
+        return TransformLoop{settings, splineChain::LaidChain{path, controlFrames, densePins}, outputs};
     }
 
     void sizeOutputs() {
@@ -59,7 +75,7 @@ struct Chain {
 
     void evaluate() {
         sizeOutputs();
-        evaluateTransformsInParallel(body());
+        splineChain::evaluateTransformsInParallel(body());
     }
 };
 
@@ -77,7 +93,6 @@ Chain straightChain(const std::vector<Imath::V3d>& anchors) {
         }
         chain.path.controlPoints.push_back(anchors[j]);
     }
-    chain.controlMatrices = chain.controlFrames;
     chain.densePins.assign(anchors.size(), 1.0f);
     chain.numControls = static_cast<std::int32_t>(anchors.size());
     chain.curveLength = (anchors.back() - anchors.front()).length();
@@ -417,7 +432,7 @@ TEST(TransformEvaluation, NoTransformsWritesNothing) {
         chain.numTransform = 2;
         chain.sizeOutputs();
         chain.numTransform = numTransform;
-        evaluateTransformsInParallel(chain.body());
+        splineChain::evaluateTransformsInParallel(chain.body());
         for (int i = 0; i < 2; ++i) {
             EXPECT_EQ(chain.translate[i], untouched) << i;
             EXPECT_EQ(chain.rotate[i], untouched) << i;

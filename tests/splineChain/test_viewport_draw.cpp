@@ -1,8 +1,8 @@
-#include "MyNode.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
+
+#include "nodes/splineChain/MyNode.h"
 
 namespace {
 

@@ -1,7 +1,4 @@
-#include "ControlFrames.h"
-
-#include "ChainThresholds.h"
-#include "FrameRows.h"
+#include "nodes/splineChain/controls/ControlFrames.h"
 
 #include <ImathMatrixAlgo.h>
 #include <ImathQuat.h>
@@ -9,6 +6,11 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+
+#include "nodes/splineChain/ChainThresholds.h"
+#include "nodes/splineChain/controls/FrameRows.h"
+
+namespace splineChain {
 
 namespace {
 
@@ -20,7 +22,7 @@ double autoTangentWeight(const std::vector<double>& denseAutoTangents, std::size
 // to say (NaN lengths included). Kept in single precision on purpose.
 float bendAngle(const Imath::V3d& lastChord, const Imath::V3d& previousChord) {
     const double lengths = lastChord.length() * previousChord.length();
-    if (!(lengths > chainThreshold::kBendChordProduct)) {
+    if (!(lengths > threshold::kBendChordProduct)) {
         return 0.0f;
     }
     const double cosine = std::clamp((lastChord ^ previousChord) / lengths, -1.0, 1.0);
@@ -77,15 +79,15 @@ Imath::M44d blendOrientation(const Imath::M44d& own, const Imath::M44d& automati
     return frame;
 }
 
-// Turns frame k (k >= 1) towards the chain, starting from frame k - 1 as already turned.
-void orientTowardsChain(std::vector<Imath::M44d>& frames, std::size_t k, double weight, double tipRotation) {
+// Control k's automatic frame (k >= 1): frame k - 1, as already turned, rotated so that
+// its X axis follows the chain at k.
+Imath::M44d automaticFrame(const std::vector<Imath::M44d>& frames, std::size_t k, double tipRotation) {
     const Imath::V3d previousX = frameXAxis(frames[k - 1]);
     const Imath::V3d direction = chainDirection(frames, k, previousX, tipRotation);
 
     Imath::Quatd alongChain;
     alongChain.setRotation(previousX, direction);
-    const Imath::M44d automatic = frames[k - 1] * alongChain.toMatrix44();
-    frames[k] = blendOrientation(frames[k], automatic, weight);
+    return frames[k - 1] * alongChain.toMatrix44();
 }
 
 }  // namespace
@@ -102,10 +104,12 @@ std::vector<Imath::M44d> computeControlFrames(const std::vector<Imath::M44d>& co
     // In order: each automatic frame starts from its predecessor's final one.
     for (std::size_t k = 1; k < frames.size(); ++k) {
         const double weight = autoTangentWeight(denseAutoTangents, k);
-        if (weight < chainThreshold::kAutoTangentWeight) {
+        if (weight < threshold::kAutoTangentWeight) {
             continue;
         }
-        orientTowardsChain(frames, k, weight, tipRotation);
+        frames[k] = blendOrientation(frames[k], automaticFrame(frames, k, tipRotation), weight);
     }
     return frames;
 }
+
+}  // namespace splineChain

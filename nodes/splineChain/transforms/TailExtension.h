@@ -1,12 +1,14 @@
 #pragma once
 // The chain's tail: transforms whose arc position runs past the end of the path (or,
 // reversed, before its start) are re-placed at the plain spacing from their neighbour.
-#include "SplinePath.h"
-
 #include <ImathVec.h>
 
-#include <cstdint>
 #include <vector>
+
+#include "nodes/splineChain/path/SplinePath.h"
+#include "nodes/splineChain/transforms/ChainPlacement.h"
+
+namespace splineChain {
 
 // Only while stretch is below 0.99999. With reverse below 0.00001 the transforms from
 // index 1 upwards whose arc position u * baseLength + move lies beyond curveLength are
@@ -16,5 +18,6 @@
 // happens downwards from the second-to-last transform at the path's start. In between,
 // or with fewer than two transforms, nothing changes. Each re-placed transform builds on
 // its neighbour's new place. outputTranslate must hold numTransform elements.
-void extendTail(const SplinePath& path, double curveLength, double stretch, double reverse, double baseLength,
-                double move, std::int32_t numTransform, std::vector<Imath::V3d>& outputTranslate);
+void extendTail(const SplinePath& path, const ChainPlacement& placement, std::vector<Imath::V3d>& outputTranslate);
+
+}  // namespace splineChain

@@ -1,10 +1,12 @@
 #pragma once
 // Lays the curve chain's Bezier path through the control frames.
-#include "SplinePath.h"
-
 #include <ImathMatrix.h>
 
 #include <vector>
+
+#include "nodes/splineChain/path/SplinePath.h"
+
+namespace splineChain {
 
 // One cubic segment between each pair of neighbouring controls, anchored at the
 // controls' positions (row 3). Each control's handles lie along its X axis (row 0),
@@ -12,3 +14,5 @@
 // of tangentScale x that segment's chord x the X axis's length: a zero X axis puts
 // both handles on the control. n controls give 3n - 2 points.
 SplinePath buildSplinePath(const std::vector<Imath::M44d>& controlFrames, double tangentScale);
+
+}  // namespace splineChain

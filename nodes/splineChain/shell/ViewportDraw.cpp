@@ -1,9 +1,9 @@
 // Drawing the node's path in the viewport.
-#include "MyNode.h"
-
 #include <maya/MColor.h>
 #include <maya/MPoint.h>
 #include <maya/MPointArray.h>
+
+#include "nodes/splineChain/MyNode.h"
 
 namespace {
 

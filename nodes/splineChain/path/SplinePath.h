@@ -8,13 +8,15 @@
 // and can be read from many threads at once. The parameter steps are single
 // precision and the points, weights and lengths double precision, on purpose: the
 // results depend on that rounding, so keep every step's type as it is.
-#include "ChainThresholds.h"
-
 #include <ImathVec.h>
 
 #include <cmath>
 #include <cstddef>
 #include <vector>
+
+#include "nodes/splineChain/ChainThresholds.h"
+
+namespace splineChain {
 
 struct SplinePath {
     std::vector<Imath::V3d> controlPoints;
@@ -44,7 +46,7 @@ inline Imath::V3d SplinePath::pointAt(float t) const {
     const double segmentCount = std::floor((static_cast<double>(controlPoints.size()) + 2.0) / 3.0) - 1.0;
     const int nseg = static_cast<int>(segmentCount);
     const float s = static_cast<float>(nseg) * t;
-    const double first = std::floor(static_cast<double>(s) - chainThreshold::kSegmentBias);
+    const double first = std::floor(static_cast<double>(s) - threshold::kSegmentBias);
     int segment = 0;
     if (first > 0.0) segment = first < static_cast<double>(nseg - 1) ? static_cast<int>(first) : nseg - 1;
 
@@ -57,3 +59,5 @@ inline Imath::V3d SplinePath::pointAt(float t) const {
     const Imath::V3d* p = &controlPoints[3 * static_cast<std::size_t>(segment)];
     return p[0] * b0 + p[1] * b1 + p[2] * b2 + p[3] * b3;
 }
+
+}  // namespace splineChain

@@ -1,8 +1,8 @@
-#include "ControlScript.h"
+#include "nodes/splineChain/update/ControlScript.h"
 
 #include <utility>
 
-#include "TextReplace.h"
+namespace splineChain {
 
 // Kept as one Python text so that the node needs nothing beside itself in the scene:
 // Maya runs it when idle, after run has returned. Python 2.7 (Maya 2018) and Python 3
@@ -230,10 +230,33 @@ std::string escapeForPythonLiteral(const std::string& text) {
     return escaped;
 }
 
-std::string fillControlScript(const ControlScriptValues& values) {
-    std::string script = replaceAll(controlScript, "<CONTROLS>", escapeForPythonLiteral(values.controlsName));
-    script = replaceAll(std::move(script), "<PATTERN>", escapeForPythonLiteral(values.controlPattern));
-    script = replaceAll(std::move(script), "<TEMPLATE>", escapeForPythonLiteral(values.templateName));
-    script = replaceAll(std::move(script), "<COUNT>", std::to_string(values.numControls));
-    return replaceAll(std::move(script), "<THIS>", escapeForPythonLiteral(values.thisName));
+std::string replaceAll(std::string text, const Placeholder& placeholder) {
+    const std::string token = placeholder.token;
+    const std::string& value = placeholder.value;
+    // An empty token would match at every position and, with an empty value, never move on.
+    if (token.empty()) return text;
+    std::string::size_type position = 0;
+    while (token.size() <= text.size() && position <= text.size() - token.size()) {
+        position = text.find(token, position);
+        if (position == std::string::npos) break;
+        text.replace(position, token.size(), value);
+        position += value.size();
+    }
+    return text;
 }
+
+std::string fillControlScript(const ControlScriptValues& values) {
+    // In this order; each pass scans the values that the passes before it inserted.
+    const Placeholder placeholders[] = {
+        {"<CONTROLS>", escapeForPythonLiteral(values.controlsName)},
+        {"<PATTERN>", escapeForPythonLiteral(values.controlPattern)},
+        {"<TEMPLATE>", escapeForPythonLiteral(values.templateName)},
+        {"<COUNT>", std::to_string(values.numControls)},
+        {"<THIS>", escapeForPythonLiteral(values.thisName)},
+    };
+    std::string script = controlScript;
+    for (const Placeholder& placeholder : placeholders) script = replaceAll(std::move(script), placeholder);
+    return script;
+}
+
+}  // namespace splineChain

@@ -1,8 +1,10 @@
-#include "SplinePath.h"
-
-#include "ChainThresholds.h"
+#include "nodes/splineChain/path/SplinePath.h"
 
 #include <cmath>
+
+#include "nodes/splineChain/ChainThresholds.h"
+
+namespace splineChain {
 
 namespace {
 
@@ -84,7 +86,7 @@ float clampToUnit(float r) {
 
 // Past the end of the walk the last step's chord is extrapolated.
 double SplinePath::lengthAt(float u) const {
-    if (static_cast<double>(u) <= chainThreshold::kPathStart) return 0.0;
+    if (static_cast<double>(u) <= threshold::kPathStart) return 0.0;
     const ParameterStep step = walkToParameter(*this, u);
     const float f = (u - step.tPrev) / (step.t - step.tPrev);
     return step.lengthBefore + static_cast<double>(f) * (step.length - step.lengthBefore);
@@ -92,7 +94,7 @@ double SplinePath::lengthAt(float u) const {
 
 // The threshold is strict here, unlike lengthAt's.
 float SplinePath::parameterAt(double length) const {
-    if (length < chainThreshold::kPathStart) return 0.0f;
+    if (length < threshold::kPathStart) return 0.0f;
     const LengthStep step = walkToLength(*this, length);
     // Ran out short of the length on a step that cannot be extrapolated: the end is as far
     // as the path goes.
@@ -109,7 +111,9 @@ float SplinePath::parameterAt(double length) const {
 // towards increasing parameter.
 Imath::V3d SplinePath::tangentAt(float u) const {
     const Imath::V3d p = pointAt(u);
-    const double ahead = static_cast<double>(u) + chainThreshold::kTangentStep;
+    const double ahead = static_cast<double>(u) + threshold::kTangentStep;
     if (ahead < 1.0) return (pointAt(static_cast<float>(ahead)) - p).normalized();
-    return (p - pointAt(static_cast<float>(static_cast<double>(u) - chainThreshold::kTangentStep))).normalized();
+    return (p - pointAt(static_cast<float>(static_cast<double>(u) - threshold::kTangentStep))).normalized();
 }
+
+}  // namespace splineChain

@@ -8,6 +8,8 @@
 
 #include <vector>
 
+namespace splineChain {
+
 // Frame i starts as controlMatrices[i] x parentInverseMatrix. Every control but the
 // first is then slerped by its auto-tangent weight from its own orientation towards
 // an automatic frame: the previous (already turned) frame rotated so that its X axis
@@ -18,3 +20,5 @@
 std::vector<Imath::M44d> computeControlFrames(const std::vector<Imath::M44d>& controlMatrices,
                                               const Imath::M44d& parentInverseMatrix,
                                               const std::vector<double>& denseAutoTangents, double tipRotation);
+
+}  // namespace splineChain
