@@ -1,4 +1,4 @@
-#include "PlugPath.h"
+#include "platform/src/PlugPath.h"
 
 #include <cctype>
 

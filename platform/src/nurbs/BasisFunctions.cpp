@@ -1,6 +1,6 @@
 // The knot-span search and the basis-function derivative recurrence of Piegl and
 // Tiller's "The NURBS Book" (algorithms A2.1 and A2.3).
-#include "BasisFunctions.h"
+#include "platform/src/nurbs/BasisFunctions.h"
 
 #include <algorithm>
 #include <cmath>
