@@ -1,4 +1,4 @@
-#include "CaseRunner.h"
+#include "host/CaseRunner.h"
 
 #include <gxplatform/MessageLog.h>
 #include <gxplatform/Scene.h>
@@ -6,13 +6,13 @@
 #include <exception>
 #include <sstream>
 
-#include "CaseConnections.h"
-#include "GeometryInputs.h"
-#include "HostSession.h"
-#include "NodeAttributeTree.h"
-#include "ResultWriter.h"
-#include "ValueReader.h"
-#include "ValueWriter.h"
+#include "host/CaseConnections.h"
+#include "host/GeometryInputs.h"
+#include "host/HostSession.h"
+#include "host/NodeAttributeTree.h"
+#include "host/ResultWriter.h"
+#include "host/ValueReader.h"
+#include "host/ValueWriter.h"
 
 namespace gxhost {
 namespace {

@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "CaseJson.h"
+#include "host/CaseJson.h"
 #include "runtime/AttributeDecl.h"
 #include "runtime/AttributeMap.h"
 

@@ -1,8 +1,7 @@
-#include "ValueFactory.h"
-
-#include "runtime/ValueClasses.h"
+#include "host/ValueFactory.h"
 
 #include "runtime/HostFlags.h"
+#include "runtime/ValueClasses.h"
 
 namespace gxhost {
 
@@ -41,17 +40,38 @@ const char* classNameOf(const GxData* value) {
 std::shared_ptr<GxData> makeDefaultValue(const AttributeDecl& declaration) {
     const double d = declaration.defaultValue[0];
     switch (declaration.type) {
-        case kBoolean: { auto v = std::make_shared<GxBoolean>(); v->value = d != 0.0; return v; }
-        case kInt: { auto v = std::make_shared<GxInt>(); v->value = static_cast<std::int32_t>(d); return v; }
-        case kFloat: { auto v = std::make_shared<GxFloat>(); v->value = static_cast<float>(d); return v; }
-        case kDouble: { auto v = std::make_shared<GxDouble>(); v->value = d; return v; }
+        case kBoolean: {
+            auto v = std::make_shared<GxBoolean>();
+            v->value = d != 0.0;
+            return v;
+        }
+        case kInt: {
+            auto v = std::make_shared<GxInt>();
+            v->value = static_cast<std::int32_t>(d);
+            return v;
+        }
+        case kFloat: {
+            auto v = std::make_shared<GxFloat>();
+            v->value = static_cast<float>(d);
+            return v;
+        }
+        case kDouble: {
+            auto v = std::make_shared<GxDouble>();
+            v->value = d;
+            return v;
+        }
         case kVector: {
             auto v = std::make_shared<GxVector>();
             v->value = Imath::V3d(d, declaration.defaultValue[1], declaration.defaultValue[2]);
             return v;
         }
-        case kString: { auto v = std::make_shared<GxString>(); v->value = declaration.defaultString; return v; }
-        default: return makeValueOfClass(valueClassOf(declaration.type));
+        case kString: {
+            auto v = std::make_shared<GxString>();
+            v->value = declaration.defaultString;
+            return v;
+        }
+        default:
+            return makeValueOfClass(valueClassOf(declaration.type));
     }
 }
 

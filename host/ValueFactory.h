@@ -1,11 +1,11 @@
 #pragma once
 // Values the host makes for a node's declared attributes and for its own flags.
-#include "runtime/AttributeDecl.h"
-#include "runtime/GxValues.h"
-
 #include <memory>
 #include <string>
 #include <vector>
+
+#include "runtime/AttributeDecl.h"
+#include "runtime/GxValues.h"
 
 namespace gxhost {
 

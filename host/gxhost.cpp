@@ -1,10 +1,7 @@
 // gxhost: evaluates a node outside Maya. Reads a case, runs it with the stand-in host and
 // writes the result document. Exit status 0 when the case ran (whatever the node's
 // statuses), 2 when it could not be read or run.
-#include "CaseRunner.h"
-
 #include <gxplatform/MessageLog.h>
-
 #include <unistd.h>
 
 #include <cerrno>
@@ -16,6 +13,8 @@
 #include <memory>
 #include <new>
 #include <string>
+
+#include "host/CaseRunner.h"
 
 namespace {
 
