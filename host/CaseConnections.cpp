@@ -1,9 +1,9 @@
-#include "CaseConnections.h"
+#include "host/CaseConnections.h"
 
 #include <gxplatform/SceneAttributes.h>
 #include <maya/MFnDependencyNode.h>
 
-#include "GeometryInputs.h"
+#include "host/GeometryInputs.h"
 
 namespace gxhost {
 namespace {

@@ -3,9 +3,9 @@
 // once the scene and the node's attribute tree exist.
 #include <vector>
 
-#include "CaseConnection.h"
-#include "CaseJson.h"
-#include "CaseScene.h"
+#include "host/CaseConnection.h"
+#include "host/CaseJson.h"
+#include "host/CaseScene.h"
 #include "runtime/AttributeDecl.h"
 
 namespace gxhost {

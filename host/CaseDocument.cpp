@@ -1,4 +1,4 @@
-#include "CaseDocument.h"
+#include "host/CaseDocument.h"
 
 #include <unordered_set>
 #include <utility>

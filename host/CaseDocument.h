@@ -4,7 +4,7 @@
 // object, a number out of a double's range. Every fault names its place in the document.
 #include <string>
 
-#include "CaseJson.h"
+#include "host/CaseJson.h"
 
 namespace gxhost {
 

@@ -1,14 +1,13 @@
-#include "CaseFile.h"
-
-#include "CaseConnections.h"
-#include "CaseDocument.h"
-#include "CaseShapeReader.h"
-
-#include "runtime/HostFlags.h"
+#include "host/CaseFile.h"
 
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+
+#include "host/CaseConnections.h"
+#include "host/CaseDocument.h"
+#include "host/CaseShapeReader.h"
+#include "runtime/HostFlags.h"
 
 namespace gxhost {
 namespace {
@@ -40,7 +39,9 @@ std::optional<std::string> readOptionalName(const Json& json, const std::string&
 
 CaseSceneObject readSceneObject(const Json& json, const std::string& path) {
     expectObject(json, path);
-    rejectUnknownFields(json, path, {"name", "type", "dag", "parent", "matrix", "mesh", "curve", "sphere", "surface"});
+    rejectUnknownFields(json, path, [](const std::string& field) {
+        return isOneOf(field, {"name", "type", "dag", "parent"}) || isShapeField(field);
+    });
     CaseSceneObject object;
     object.path = path;
     object.name = readString(requireField(json, path, "name"), fieldPath(path, "name"));
@@ -57,10 +58,6 @@ CaseSceneObject readSceneObject(const Json& json, const std::string& path) {
 
 std::vector<CaseSceneObject> readScene(const Json& json, const std::string& path) {
     return readList(json, path, readSceneObject);
-}
-
-std::vector<Imath::V3d> readPoints(const Json& json, const std::string& path) {
-    return readList(json, path, readVector);
 }
 
 HostFlags readFlags(const Json& json, const std::string& path) {

@@ -2,26 +2,32 @@
 // A case: one node of one library, the scene around it, its inputs and the operations
 // to call, as read from a case file. The "values" entries stay JSON here: they are read
 // once the scene and the node's declarations exist (ValueReader.h).
-#include "CaseConnection.h"
-#include "CaseJson.h"
-#include "CaseShape.h"
-#include "ValueFactory.h"
-
 #include <ImathMatrix.h>
 #include <ImathVec.h>
+#include <maya/MObject.h>
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "host/CaseConnection.h"
+#include "host/CaseJson.h"
+#include "host/ValueFactory.h"
+
 namespace gxhost {
+
+// Makes a shape under `parent`, holding the geometry its scene object was given
+// (CaseShapeReader.h).
+using ShapeMaker = std::function<MObject(const std::string& name, const MObject& parent)>;
 
 struct CaseSceneObject {
     std::string name;
     std::string type;
     bool dag = false;
     std::optional<std::string> parent;  // DAG nodes only; none: under the world
-    CaseShape shape;                    // matrix and geometry
+    std::optional<Imath::M44d> matrix;  // DAG nodes only; none: the identity
+    ShapeMaker makeShape;               // empty for an object that holds no geometry
     std::string path;                   // place in the case
 };
 
@@ -36,10 +42,10 @@ enum class Operation { kHelp, kCheckAttributes, kRun, kDraw, kMarkAttributesChan
 
 struct CaseOperation {
     Operation operation = Operation::kRun;
-    std::string name;                  // as the case and the result spell it
-    std::string text;                  // acceptString
+    std::string name;                      // as the case and the result spell it
+    std::string text;                      // acceptString
     HeldJson helpValues = Json::object();  // help: entries laid over the host's help map
-    std::string path;                  // place in the case
+    std::string path;                      // place in the case
 };
 
 struct Case {
@@ -48,7 +54,7 @@ struct Case {
     std::optional<std::string> node;  // the scene object the node serves; none: a null object
     std::vector<CaseSceneObject> scene;
     HostFlags flags;
-    HeldJson values = Json::object();  // entries laid over the map built from the declarations
+    HeldJson values = Json::object();         // entries laid over the map built from the declarations
     std::vector<CaseConnection> connections;  // made once the node's attributes exist
     CaseDeformer deformer;
     std::vector<CaseOperation> operations;

@@ -1,4 +1,4 @@
-#include "CaseJson.h"
+#include "host/CaseJson.h"
 
 #include <charconv>
 #include <cmath>
@@ -9,15 +9,23 @@ namespace {
 
 std::string describe(const Json& json) {
     switch (json.type()) {
-        case Json::value_t::null: return "null";
-        case Json::value_t::boolean: return "a boolean";
-        case Json::value_t::string: return "a string";
-        case Json::value_t::array: return "an array";
-        case Json::value_t::object: return "an object";
-        case Json::value_t::number_float: return "a number with a fraction or an exponent";
+        case Json::value_t::null:
+            return "null";
+        case Json::value_t::boolean:
+            return "a boolean";
+        case Json::value_t::string:
+            return "a string";
+        case Json::value_t::array:
+            return "an array";
+        case Json::value_t::object:
+            return "an object";
+        case Json::value_t::number_float:
+            return "a number with a fraction or an exponent";
         case Json::value_t::number_integer:
-        case Json::value_t::number_unsigned: return "an integer";
-        default: return "a binary value";
+        case Json::value_t::number_unsigned:
+            return "an integer";
+        default:
+            return "a binary value";
     }
 }
 
@@ -49,18 +57,16 @@ CaseError::CaseError(const std::string& place, const std::string& problem)
 
 std::string fieldPath(const std::string& path, const std::string& field) {
     // A field the case misspelt may hold any character; only a plain name is written bare.
-    const bool plain = !field.empty() && field.find_first_not_of("abcdefghijklmnopqrstuvwxyz"
-                                                                  "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789_") ==
-                                             std::string::npos;
+    const bool plain = !field.empty() && field.find_first_not_of(
+                                             "abcdefghijklmnopqrstuvwxyz"
+                                             "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789_") == std::string::npos;
     if (!plain) return keyPath(path, field);
     return path.empty() ? field : path + "." + field;
 }
 
 std::string keyPath(const std::string& path, const std::string& key) { return path + "[" + Json(key).dump() + "]"; }
 
-std::string indexPath(const std::string& path, std::size_t index) {
-    return path + "[" + std::to_string(index) + "]";
-}
+std::string indexPath(const std::string& path, std::size_t index) { return path + "[" + std::to_string(index) + "]"; }
 
 void expectObject(const Json& json, const std::string& path) {
     if (!json.is_object()) mismatch(json, path, "an object");
@@ -77,12 +83,14 @@ void takeObjectField(Json& object, const std::string& path, const char* field, H
     target.json = std::move(*it);
 }
 
+bool isOneOf(const std::string& field, std::initializer_list<const char*> names) {
+    for (const char* name : names)
+        if (field == name) return true;
+    return false;
+}
+
 void rejectUnknownFields(const Json& object, const std::string& path, std::initializer_list<const char*> allowed) {
-    for (const auto& item : object.items()) {
-        bool known = false;
-        for (const char* name : allowed) known = known || item.key() == name;
-        if (!known) throw CaseError(fieldPath(path, item.key()), "unknown field");
-    }
+    rejectUnknownFields(object, path, [allowed](const std::string& field) { return isOneOf(field, allowed); });
 }
 
 const Json& requireField(const Json& object, const std::string& path, const char* field) {
@@ -110,11 +118,13 @@ std::int32_t readInt32(const Json& json, const std::string& path) {
         const double value = json.get<double>();
         if (value != std::floor(value)) mismatch(json, path, "an integer");
         if (value < kLowest || value > kHighest) throw CaseError(path, "out of range for a 32-bit integer");
-        throw CaseError(path, "expected an integer in plain digits, found one written with an exponent or a "
-                              "decimal point");
+        throw CaseError(path,
+                        "expected an integer in plain digits, found one written with an exponent or a "
+                        "decimal point");
     }
     if (!json.is_number_integer()) mismatch(json, path, "an integer");
-    const double value = json.is_number_unsigned() ? double(json.get<std::uint64_t>()) : double(json.get<std::int64_t>());
+    const double value =
+        json.is_number_unsigned() ? double(json.get<std::uint64_t>()) : double(json.get<std::int64_t>());
     if (value < kLowest || value > kHighest) throw CaseError(path, "out of range for a 32-bit integer");
     return static_cast<std::int32_t>(json.get<std::int64_t>());
 }
@@ -142,6 +152,10 @@ Imath::V3d readVector(const Json& json, const std::string& path) {
     if (json.size() != 3) throw CaseError(path, "expected 3 numbers, found " + std::to_string(json.size()));
     return Imath::V3d(readDouble(json[0], indexPath(path, 0)), readDouble(json[1], indexPath(path, 1)),
                       readDouble(json[2], indexPath(path, 2)));
+}
+
+std::vector<Imath::V3d> readPoints(const Json& json, const std::string& path) {
+    return readList(json, path, readVector);
 }
 
 Imath::M44d readMatrix(const Json& json, const std::string& path) {

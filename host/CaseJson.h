@@ -3,10 +3,10 @@
 // place paths, typed field access, and numbers that survive the trip bit for bit.
 #include <ImathMatrix.h>
 #include <ImathVec.h>
-#include <nlohmann/json.hpp>
 
 #include <cstdint>
 #include <initializer_list>
+#include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -57,8 +57,16 @@ void expectObject(const Json& json, const std::string& path);
 void expectArray(const Json& json, const std::string& path);
 // Moves the object under `field` of `object`, when present, into `target`.
 void takeObjectField(Json& object, const std::string& path, const char* field, HeldJson& target);
-// Refuses any field of `object` outside `allowed`, so a misspelt field is not silently ignored.
+// Refuses any field of `object` that `known(field)` does not accept, so a misspelt field is
+// not silently ignored.
+template <class Known>
+void rejectUnknownFields(const Json& object, const std::string& path, Known known) {
+    for (const auto& item : object.items())
+        if (!known(item.key())) throw CaseError(fieldPath(path, item.key()), "unknown field");
+}
+// Refuses any field of `object` outside `allowed`.
 void rejectUnknownFields(const Json& object, const std::string& path, std::initializer_list<const char*> allowed);
+bool isOneOf(const std::string& field, std::initializer_list<const char*> names);
 const Json& requireField(const Json& object, const std::string& path, const char* field);
 
 bool readBool(const Json& json, const std::string& path);
@@ -70,6 +78,8 @@ float readFloat(const Json& json, const std::string& path);
 
 // Three numbers.
 Imath::V3d readVector(const Json& json, const std::string& path);
+// An array of vectors.
+std::vector<Imath::V3d> readPoints(const Json& json, const std::string& path);
 // Sixteen numbers, row by row as Imath stores them: the translation is in row 3.
 Imath::M44d readMatrix(const Json& json, const std::string& path);
 

@@ -1,4 +1,4 @@
-#include "CaseRunner.h"
+#include "host/CaseRunner.h"
 
 #include <gxplatform/MessageLog.h>
 #include <gxplatform/Scene.h>
@@ -6,13 +6,13 @@
 #include <exception>
 #include <sstream>
 
-#include "CaseConnections.h"
-#include "GeometryInputs.h"
-#include "HostSession.h"
-#include "NodeAttributeTree.h"
-#include "ResultWriter.h"
-#include "ValueReader.h"
-#include "ValueWriter.h"
+#include "host/CaseConnections.h"
+#include "host/GeometryInputs.h"
+#include "host/HostSession.h"
+#include "host/NodeAttributeTree.h"
+#include "host/ResultWriter.h"
+#include "host/ValueReader.h"
+#include "host/ValueWriter.h"
 
 namespace gxhost {
 namespace {
@@ -94,6 +94,23 @@ Json callOperation(HostSession& session, const CaseOperation& operation, const E
     return operationRecord(operation.name, std::nullopt);
 }
 
+// Calls the operations in order, appending a record of each to `records`. An exception that
+// leaves an operation (the standard library's, passed on by the node) is recorded with it
+// and ends the calls, as it would end the host's.
+void callOperations(HostSession& session, const std::vector<CaseOperation>& operations,
+                    const std::vector<EntryChanges>& helpChanges, const ValueContext& context, Json& records) {
+    for (std::size_t i = 0; i < operations.size(); ++i) {
+        try {
+            records.push_back(callOperation(session, operations[i], helpChanges[i], context));
+        } catch (const std::exception& e) {
+            Json record = operationRecord(operations[i].name, std::nullopt);
+            record["exception"] = e.what();
+            records.push_back(record);
+            return;
+        }
+    }
+}
+
 }  // namespace
 
 CaseRun::CaseRun(const Case& input) {
@@ -110,19 +127,7 @@ CaseRun::CaseRun(const Case& input) {
     deriveGeometryValues(session_->values(), input.values.json, session_->declarations(), mayaNode);
     const std::vector<EntryChanges> helpChanges = readHelpEntries(input.operations, context_);
     fillDeformRecord(session_->deformRecord(), input.deformer, weights_);
-
-    // An exception that leaves an operation (the standard library's, passed on by the
-    // node) is recorded with it and ends the calls, as it would end the host's.
-    for (std::size_t i = 0; i < input.operations.size(); ++i) {
-        try {
-            operations_.json.push_back(callOperation(*session_, input.operations[i], helpChanges[i], context_));
-        } catch (const std::exception& e) {
-            Json record = operationRecord(input.operations[i].name, std::nullopt);
-            record["exception"] = e.what();
-            operations_.json.push_back(record);
-            break;
-        }
-    }
+    callOperations(*session_, input.operations, helpChanges, context_, operations_.json);
 }
 
 void CaseRun::writeResult(std::ostream& out) const {

@@ -2,13 +2,13 @@
 // Runs a case the way the host would: builds the scene, loads the library and creates the
 // node, lays the case's values over the map built from the declarations, fills the
 // deformer record and calls the operations in order.
-#include "CaseFile.h"
-#include "CaseValues.h"
-#include "HostSession.h"
-
 #include <memory>
 #include <ostream>
 #include <vector>
+
+#include "host/CaseFile.h"
+#include "host/CaseValues.h"
+#include "host/HostSession.h"
 
 namespace gxhost {
 

@@ -1,8 +1,7 @@
-#include "CaseScene.h"
+#include "host/CaseScene.h"
 
 #include <gxplatform/Scene.h>
-
-#include "CaseShapeBuilder.h"
+#include <gxplatform/SceneGeometry.h>
 
 namespace gxhost {
 namespace {
@@ -15,6 +14,15 @@ MObject parentOf(const CaseSceneObject& object, const SceneNames& names) {
     const MObject parent = it->second;
     if (!gxplatform::isDagNode(parent)) throw CaseError(path, "\"" + *object.parent + "\" is not a DAG node");
     return parent;
+}
+
+// A shape holding its geometry, or any other DAG node, with its local matrix. The geometry
+// was checked when the case was read, so the scene accepts it.
+MObject createDagObject(const CaseSceneObject& object, const MObject& parent) {
+    const MObject made = object.makeShape ? object.makeShape(object.name, parent)
+                                          : gxplatform::createDagNode(object.name, object.type, parent);
+    if (object.matrix) gxplatform::setLocalMatrix(made, *object.matrix);
+    return made;
 }
 
 }  // namespace

@@ -1,12 +1,12 @@
 #pragma once
 // The scene objects of a case, created in the stand-in's scene in the order given.
-#include "CaseFile.h"
-
 #include <maya/MObject.h>
 
 #include <map>
 #include <string>
 #include <vector>
+
+#include "host/CaseFile.h"
 
 namespace gxhost {
 

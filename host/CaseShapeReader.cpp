@@ -1,17 +1,14 @@
-#include "CaseShapeReader.h"
+#include "host/CaseShapeReader.h"
+
+#include <gxplatform/NurbsSurface.h>
+#include <gxplatform/SceneGeometry.h>
 
 #include <cmath>
+#include <string>
+#include <vector>
 
 namespace gxhost {
 namespace {
-
-// The node type each geometry makes.
-struct GeometryField {
-    const char* field;
-    const char* nodeType;
-};
-constexpr GeometryField kGeometryFields[] = {
-    {"mesh", "mesh"}, {"curve", "nurbsCurve"}, {"sphere", "nurbsSurface"}, {"surface", "nurbsSurface"}};
 
 int readDegree(const Json& json, const std::string& path) {
     const std::int32_t degree = readInt32(json, path);
@@ -21,14 +18,11 @@ int readDegree(const Json& json, const std::string& path) {
     return degree;
 }
 
-std::vector<Imath::V3d> readPoints(const Json& json, const std::string& path) {
-    return readList(json, path, readVector);
-}
-
-CaseMesh readMesh(const Json& json, const std::string& path) {
+// "mesh": {"points": [[x, y, z], ...]}, in object space.
+std::vector<Imath::V3d> readMesh(const Json& json, const std::string& path) {
     expectObject(json, path);
     rejectUnknownFields(json, path, {"points"});
-    return CaseMesh{readPoints(requireField(json, path, "points"), fieldPath(path, "points"))};
+    return readPoints(requireField(json, path, "points"), fieldPath(path, "points"));
 }
 
 // Knots in the full form, as the surface's: numCVs + degree + 1 finite non-decreasing values.
@@ -45,6 +39,7 @@ std::vector<double> readCurveKnots(const Json& json, const std::string& path, st
     return knots;
 }
 
+// "curve": {"cvs": [[x, y, z], ...], "degree": 3, "knots": [...]}, knots optional.
 gxplatform::CurveSpec readCurve(const Json& json, const std::string& path) {
     expectObject(json, path);
     rejectUnknownFields(json, path, {"cvs", "degree", "knots"});
@@ -61,14 +56,14 @@ gxplatform::CurveSpec readCurve(const Json& json, const std::string& path) {
     return curve;
 }
 
-CaseSphere readSphere(const Json& json, const std::string& path) {
+// "sphere": {"radius": R}, the eyeball sphere of SphereSurface.h.
+double readSphere(const Json& json, const std::string& path) {
     expectObject(json, path);
     rejectUnknownFields(json, path, {"radius"});
     const std::string radiusPath = fieldPath(path, "radius");
-    CaseSphere sphere{readDouble(requireField(json, path, "radius"), radiusPath)};
-    if (!std::isfinite(sphere.radius) || !(sphere.radius > 0.0))
-        throw CaseError(radiusPath, "expected a finite radius above 0");
-    return sphere;
+    const double radius = readDouble(requireField(json, path, "radius"), radiusPath);
+    if (!std::isfinite(radius) || !(radius > 0.0)) throw CaseError(radiusPath, "expected a finite radius above 0");
+    return radius;
 }
 
 // Rows along u, each of the same length (the CVs along v), flattened row by row.
@@ -116,6 +111,8 @@ void checkSurface(const gxplatform::NurbsSurface& surface, const std::string& pa
     throw CaseError(fieldPath(path, field), problem.substr(colon + 2));
 }
 
+// "surface": {"degreeU", "degreeV", "knotsU", "knotsV", "cvs": rows along u of points along
+// v, "weights": the same rows of numbers, "closedU", "closedV"}.
 gxplatform::NurbsSurface readSurface(const Json& json, const std::string& path) {
     expectObject(json, path);
     rejectUnknownFields(json, path, {"degreeU", "degreeV", "knotsU", "knotsV", "cvs", "weights", "closedU", "closedV"});
@@ -131,14 +128,28 @@ gxplatform::NurbsSurface readSurface(const Json& json, const std::string& path) 
     return surface;
 }
 
-CaseGeometry readGeometry(const Json& json, const std::string& path, const char* field) {
-    const std::string fieldAt = fieldPath(path, field);
-    const std::string name = field;
-    if (name == "mesh") return readMesh(json, fieldAt);
-    if (name == "curve") return readCurve(json, fieldAt);
-    if (name == "sphere") return readSphere(json, fieldAt);
-    return readSurface(json, fieldAt);
+// A geometry read by `read`, kept for `make`, the stand-in's maker of its shape.
+template <auto read, auto make>
+ShapeMaker readShape(const Json& json, const std::string& path) {
+    return [geometry = read(json, path)](const std::string& name, const MObject& parent) {
+        return make(name, geometry, parent);
+    };
 }
+
+// The geometries a scene object can hold, one field each, with the node type of the shape
+// it makes and the reader that keeps the geometry for the shape's maker.
+struct GeometryField {
+    const char* field;
+    const char* nodeType;
+    ShapeMaker (*read)(const Json& json, const std::string& path);
+};
+
+constexpr GeometryField kGeometryFields[] = {
+    {"mesh", "mesh", readShape<readMesh, gxplatform::createMesh>},
+    {"curve", "nurbsCurve", readShape<readCurve, gxplatform::createCurve>},
+    {"sphere", "nurbsSurface", readShape<readSphere, gxplatform::createSphere>},
+    {"surface", "nurbsSurface", readShape<readSurface, gxplatform::createSurface>},
+};
 
 // The geometry field of `json`, or null; more than one is a fault.
 const GeometryField* geometryField(const Json& json, const std::string& path) {
@@ -153,24 +164,34 @@ const GeometryField* geometryField(const Json& json, const std::string& path) {
     return found;
 }
 
+// A geometry makes its object a DAG shape of the geometry's node type, which "dag" and
+// "type" may only confirm.
+void readGeometry(const Json& json, const std::string& path, const GeometryField& geometry, CaseSceneObject& object) {
+    object.makeShape = geometry.read(json.at(geometry.field), fieldPath(path, geometry.field));
+    const std::string field = geometry.field;
+    if (json.contains("dag") && !object.dag) throw CaseError(fieldPath(path, "dag"), "a " + field + " is a DAG node");
+    if (json.contains("type") && object.type != geometry.nodeType)
+        throw CaseError(fieldPath(path, "type"),
+                        "a " + field + " makes a \"" + geometry.nodeType + "\" node, not \"" + object.type + "\"");
+    object.dag = true;
+    object.type = geometry.nodeType;
+}
+
 }  // namespace
 
+bool isShapeField(const std::string& field) {
+    if (field == "matrix") return true;
+    for (const auto& geometry : kGeometryFields)
+        if (field == geometry.field) return true;
+    return false;
+}
+
 void readSceneShape(const Json& json, const std::string& path, CaseSceneObject& object) {
-    if (const GeometryField* geometry = geometryField(json, path)) {
-        object.shape.geometry = readGeometry(json.at(geometry->field), path, geometry->field);
-        if (json.contains("dag") && !object.dag)
-            throw CaseError(fieldPath(path, "dag"), "a " + std::string(geometry->field) + " is a DAG node");
-        if (json.contains("type") && object.type != geometry->nodeType)
-            throw CaseError(fieldPath(path, "type"), "a " + std::string(geometry->field) + " makes a \"" +
-                                                         geometry->nodeType + "\" node, not \"" + object.type + "\"");
-        object.dag = true;
-        object.type = geometry->nodeType;
-    }
-    if (json.contains("matrix")) {
-        const std::string matrixPath = fieldPath(path, "matrix");
-        if (!object.dag) throw CaseError(matrixPath, "only a DAG node (\"dag\": true) has a matrix");
-        object.shape.matrix = readMatrix(json.at("matrix"), matrixPath);
-    }
+    if (const GeometryField* geometry = geometryField(json, path)) readGeometry(json, path, *geometry, object);
+    if (!json.contains("matrix")) return;
+    const std::string matrixPath = fieldPath(path, "matrix");
+    if (!object.dag) throw CaseError(matrixPath, "only a DAG node (\"dag\": true) has a matrix");
+    object.matrix = readMatrix(json.at("matrix"), matrixPath);
 }
 
 }  // namespace gxhost

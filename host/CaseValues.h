@@ -1,11 +1,11 @@
 #pragma once
 // What the value entries of cases and results can refer to, shared by their reader and writer.
-#include "CaseScene.h"
-
 #include <map>
 #include <string>
 #include <type_traits>
 #include <utility>
+
+#include "host/CaseScene.h"
 
 namespace gxhost {
 

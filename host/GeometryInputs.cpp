@@ -1,4 +1,4 @@
-#include "GeometryInputs.h"
+#include "host/GeometryInputs.h"
 
 #include <gxplatform/Scene.h>
 #include <maya/MFnDependencyNode.h>

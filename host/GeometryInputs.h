@@ -1,20 +1,20 @@
 #pragma once
 // The node's geometry inputs, held to what Maya allows them to be.
 //
-// An attribute declared kMesh, kNurbsCurve or kNurbsSurface takes a connection only from
-// the world-space output of a shape holding that geometry: "worldMesh[0]" of a mesh,
-// "worldSpace[0]" of a NURBS curve or surface; a declared attribute of any other type
-// takes no such output. The value of a kMesh or kNurbsSurface
-// attribute is the shape its connection carries, and null when nothing is connected: a
-// case cannot give the node one shape by value while its plug reads another, or a shape
-// that no plug reaches.
+// An attribute declared with a geometry type takes a connection only from the world-space
+// output of a shape holding that geometry ("worldMesh[0]" of a mesh, "worldSpace[0]" of a
+// NURBS curve or surface: the table of geometry kinds in GeometryInputs.cpp); a declared
+// attribute of any other type takes no such output. The value of a geometry attribute
+// whose class holds a shape (GxMesh, GxNurbsSurface) is the shape its connection carries,
+// and null when nothing is connected: a case cannot give the node one shape by value while
+// its plug reads another, or a shape that no plug reaches.
 #include <maya/MObject.h>
 #include <maya/MPlug.h>
 
 #include <string>
 #include <vector>
 
-#include "CaseJson.h"
+#include "host/CaseJson.h"
 #include "runtime/AttributeDecl.h"
 #include "runtime/AttributeMap.h"
 

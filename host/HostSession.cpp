@@ -1,4 +1,4 @@
-#include "HostSession.h"
+#include "host/HostSession.h"
 
 #include <gxplatform/Scene.h>
 
@@ -10,12 +10,6 @@ struct GetAttributes {};
 struct RunAttributes {};
 GetAttributes hostGetAttributes;
 RunAttributes hostRunAttributes;
-
-std::shared_ptr<GxPtr> pointerValue(void* pointer) {
-    auto value = std::make_shared<GxPtr>();
-    value->value = pointer;
-    return value;
-}
 
 }  // namespace
 
@@ -46,14 +40,12 @@ int HostSession::help() {
 
 AttributeMap HostSession::makeHelpMap() {
     AttributeMap map;
-    auto helpFlag = std::make_shared<GxBoolean>();
-    helpFlag->value = true;
-    map["HELP"] = helpFlag;
-    map["NODE_NAME"] = std::make_shared<GxString>(gxplatform::nodeName(node_->thisMObject));
-    map["GX_NODE_PTR"] = pointerValue(node_.get());
-    map["GET_ATTRIBUTES_PTR"] = pointerValue(getAttributesRecord());
-    map["RUN_ATTRIBUTES_PTR"] = pointerValue(runAttributesRecord());
-    map["DEFORM_ATTRIBUTES_PTR"] = pointerValue(&deform_);
+    map["HELP"] = valueHolding<GxBoolean>(true);
+    map["NODE_NAME"] = valueHolding<GxString>(gxplatform::nodeName(node_->thisMObject));
+    map["GX_NODE_PTR"] = valueHolding<GxPtr>(static_cast<void*>(node_.get()));
+    map["GET_ATTRIBUTES_PTR"] = valueHolding<GxPtr>(getAttributesRecord());
+    map["RUN_ATTRIBUTES_PTR"] = valueHolding<GxPtr>(runAttributesRecord());
+    map["DEFORM_ATTRIBUTES_PTR"] = valueHolding<GxPtr>(static_cast<void*>(&deform_));
     return map;
 }
 

@@ -1,15 +1,14 @@
 #pragma once
 // One node of one library, driven the way the host drives it: one operation at a time.
-#include "NodeLibrary.h"
-#include "ValueFactory.h"
-
-#include "runtime/GxNode.h"
-
 #include <maya/MUIDrawManager.h>
 
 #include <memory>
 #include <string>
 #include <vector>
+
+#include "host/NodeLibrary.h"
+#include "host/ValueFactory.h"
+#include "runtime/GxNode.h"
 
 namespace gxhost {
 

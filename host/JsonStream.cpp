@@ -1,4 +1,4 @@
-#include "JsonStream.h"
+#include "host/JsonStream.h"
 
 namespace gxhost {
 namespace {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "CaseJson.h"
+#include "host/CaseJson.h"
 
 namespace gxhost {
 

@@ -1,4 +1,4 @@
-#include "NodeAttributeTree.h"
+#include "host/NodeAttributeTree.h"
 
 #include <gxplatform/SceneAttributes.h>
 

@@ -1,4 +1,4 @@
-#include "NodeLibrary.h"
+#include "host/NodeLibrary.h"
 
 #include <dlfcn.h>
 

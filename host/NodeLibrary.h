@@ -1,9 +1,9 @@
 #pragma once
 // A node library opened with dlopen, with its two exports resolved.
-#include "runtime/NodeExports.h"
-
 #include <stdexcept>
 #include <string>
+
+#include "runtime/NodeExports.h"
 
 namespace gxhost {
 

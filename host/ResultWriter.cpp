@@ -1,7 +1,7 @@
-#include "ResultWriter.h"
+#include "host/ResultWriter.h"
 
-#include "JsonStream.h"
-#include "ValueWriter.h"
+#include "host/JsonStream.h"
+#include "host/ValueWriter.h"
 
 namespace gxhost {
 namespace {

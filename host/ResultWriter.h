@@ -1,11 +1,6 @@
 #pragma once
 // The result document of a case: what each operation returned and drew, the value map
 // after the calls, the messages in order and the deformer record's points.
-#include "CaseJson.h"
-#include "CaseValues.h"
-
-#include "runtime/DeformAttributes.h"
-
 #include <gxplatform/MessageLog.h>
 #include <maya/MUIDrawManager.h>
 
@@ -13,6 +8,10 @@
 #include <ostream>
 #include <string>
 #include <vector>
+
+#include "host/CaseJson.h"
+#include "host/CaseValues.h"
+#include "runtime/DeformAttributes.h"
 
 namespace gxhost {
 

@@ -1,8 +1,7 @@
-#include "ValueFactory.h"
-
-#include "runtime/ValueClasses.h"
+#include "host/ValueFactory.h"
 
 #include "runtime/HostFlags.h"
+#include "runtime/ValueClasses.h"
 
 namespace gxhost {
 
@@ -39,35 +38,30 @@ const char* classNameOf(const GxData* value) {
 }
 
 std::shared_ptr<GxData> makeDefaultValue(const AttributeDecl& declaration) {
-    const double d = declaration.defaultValue[0];
+    const double* d = declaration.defaultValue;
     switch (declaration.type) {
-        case kBoolean: { auto v = std::make_shared<GxBoolean>(); v->value = d != 0.0; return v; }
-        case kInt: { auto v = std::make_shared<GxInt>(); v->value = static_cast<std::int32_t>(d); return v; }
-        case kFloat: { auto v = std::make_shared<GxFloat>(); v->value = static_cast<float>(d); return v; }
-        case kDouble: { auto v = std::make_shared<GxDouble>(); v->value = d; return v; }
-        case kVector: {
-            auto v = std::make_shared<GxVector>();
-            v->value = Imath::V3d(d, declaration.defaultValue[1], declaration.defaultValue[2]);
-            return v;
-        }
-        case kString: { auto v = std::make_shared<GxString>(); v->value = declaration.defaultString; return v; }
-        default: return makeValueOfClass(valueClassOf(declaration.type));
+        case kBoolean:
+            return valueHolding<GxBoolean>(d[0] != 0.0);
+        case kInt:
+            return valueHolding<GxInt>(static_cast<std::int32_t>(d[0]));
+        case kFloat:
+            return valueHolding<GxFloat>(static_cast<float>(d[0]));
+        case kDouble:
+            return valueHolding<GxDouble>(d[0]);
+        case kVector:
+            return valueHolding<GxVector>(Imath::V3d(d[0], d[1], d[2]));
+        case kString:
+            return valueHolding<GxString>(declaration.defaultString);
+        default:
+            return makeValueOfClass(valueClassOf(declaration.type));
     }
 }
 
 void setHostFlags(AttributeMap& map, const HostFlags& flags) {
-    auto debug = std::make_shared<GxInt>();
-    debug->value = flags.debugMode;
-    auto cache = std::make_shared<GxBoolean>();
-    cache->value = flags.cacheAttributes;
-    auto envelope = std::make_shared<GxFloat>();
-    envelope->value = flags.envelope;
-    auto soa = std::make_shared<GxBoolean>();
-    soa->value = flags.soaEnabled;
-    map[hostFlag::kDebugMode] = debug;
-    map[hostFlag::kCacheAttributes] = cache;
-    map[hostFlag::kEnvelope] = envelope;
-    map[hostFlag::kSoaEnabled] = soa;
+    map[hostFlag::kDebugMode] = valueHolding<GxInt>(flags.debugMode);
+    map[hostFlag::kCacheAttributes] = valueHolding<GxBoolean>(flags.cacheAttributes);
+    map[hostFlag::kEnvelope] = valueHolding<GxFloat>(flags.envelope);
+    map[hostFlag::kSoaEnabled] = valueHolding<GxBoolean>(flags.soaEnabled);
 }
 
 AttributeMap buildElementMap(const AttributeDecl& compound) {

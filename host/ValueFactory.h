@@ -1,11 +1,12 @@
 #pragma once
 // Values the host makes for a node's declared attributes and for its own flags.
-#include "runtime/AttributeDecl.h"
-#include "runtime/GxValues.h"
-
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
+
+#include "runtime/AttributeDecl.h"
+#include "runtime/GxValues.h"
 
 namespace gxhost {
 
@@ -23,6 +24,13 @@ std::string valueClassOf(std::int32_t type);
 std::shared_ptr<GxData> makeValueOfClass(const std::string& className);
 // The class name of `value` ("GxInt", ...); null for no value or a class the host does not know.
 const char* classNameOf(const GxData* value);
+// A new value of class T holding `value`.
+template <class T, class V>
+std::shared_ptr<T> valueHolding(V value) {
+    auto made = std::make_shared<T>();
+    made->value = std::move(value);
+    return made;
+}
 // A value of the declaration's class holding its default; null for a NURBS curve.
 std::shared_ptr<GxData> makeDefaultValue(const AttributeDecl& declaration);
 

@@ -1,10 +1,10 @@
-#include "ValueReader.h"
-
-#include "runtime/ValueClasses.h"
+#include "host/ValueReader.h"
 
 #include <gxplatform/Scene.h>
 
 #include <type_traits>
+
+#include "runtime/ValueClasses.h"
 
 namespace gxhost {
 namespace {
@@ -113,15 +113,13 @@ std::shared_ptr<GxData> readFields(const Json& entry, const std::string& path, c
         auto value = std::make_shared<T>();
         if (entry.contains("value")) value->value = read(entry.at("value"), fieldPath(path, "value"));
         if constexpr (HasValues<T>::value)
-            if (entry.contains("values"))
-                value->values = readList(entry.at("values"), fieldPath(path, "values"), read);
+            if (entry.contains("values")) value->values = readList(entry.at("values"), fieldPath(path, "values"), read);
         return value;
     }
 }
 
 // Refuses "value" or "values" where the class has none, and any other field.
-void checkFields(const Json& entry, const std::string& path, const char* className, bool hasValue,
-                 bool hasValues) {
+void checkFields(const Json& entry, const std::string& path, const char* className, bool hasValue, bool hasValues) {
     for (const auto& item : entry.items()) {
         const std::string& field = item.key();
         if (field == "class" || field == "indices") continue;
@@ -168,8 +166,8 @@ const AttributeDecl* findDeclaration(const std::vector<AttributeDecl>* declarati
     return nullptr;
 }
 
-EntryChange readEntry(const std::string& key, const Json& entry, const std::string& path,
-                      const ValueContext& context, const AttributeDecl* declaration, int depth) {
+EntryChange readEntry(const std::string& key, const Json& entry, const std::string& path, const ValueContext& context,
+                      const AttributeDecl* declaration, int depth) {
     EntryChange change;
     change.key = key;
     expectObject(entry, path);

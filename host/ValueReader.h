@@ -3,15 +3,14 @@
 //   {"class": "GxDouble", "value": ..., "values": [...], "indices": [...]}
 // with the fields its class carries; {"class": null} is an entry holding no value and
 // {"removed": true} takes the entry out of the map.
-#include "CaseJson.h"
-#include "CaseValues.h"
-
-#include "runtime/AttributeDecl.h"
-#include "runtime/GxValues.h"
-
 #include <memory>
 #include <string>
 #include <vector>
+
+#include "host/CaseJson.h"
+#include "host/CaseValues.h"
+#include "runtime/AttributeDecl.h"
+#include "runtime/GxValues.h"
 
 namespace gxhost {
 

@@ -1,11 +1,11 @@
-#include "ValueWriter.h"
-
-#include "runtime/ValueClasses.h"
+#include "host/ValueWriter.h"
 
 #include <gxplatform/Scene.h>
 
 #include <sstream>
 #include <type_traits>
+
+#include "runtime/ValueClasses.h"
 
 namespace gxhost {
 namespace {
@@ -72,11 +72,11 @@ void writeValue(JsonStream& out, const std::shared_ptr<GxData>& value, const Val
     out.beginObject();
     const GxData* data = value.get();
     const bool known = data && visitValueClasses([&](auto tag, std::int32_t) {
-        using T = typename decltype(tag)::Type;
-        const T* typed = dynamic_cast<const T*>(data);
-        if (typed) writeFields(out, *typed, context);
-        return typed != nullptr;
-    });
+                           using T = typename decltype(tag)::Type;
+                           const T* typed = dynamic_cast<const T*>(data);
+                           if (typed) writeFields(out, *typed, context);
+                           return typed != nullptr;
+                       });
     if (!known) {
         out.key("class");
         out.scalar(data ? Json("unknown") : Json(nullptr));

@@ -1,13 +1,12 @@
 #pragma once
 // Value objects written as the entries a case reads (ValueReader.h), so a result's
 // entry can be pasted into a case.
-#include "CaseJson.h"
-#include "CaseValues.h"
-#include "JsonStream.h"
-
-#include "runtime/GxValues.h"
-
 #include <memory>
+
+#include "host/CaseJson.h"
+#include "host/CaseValues.h"
+#include "host/JsonStream.h"
+#include "runtime/GxValues.h"
 
 namespace gxhost {
 

@@ -1,10 +1,7 @@
 // gxhost: evaluates a node outside Maya. Reads a case, runs it with the stand-in host and
 // writes the result document. Exit status 0 when the case ran (whatever the node's
 // statuses), 2 when it could not be read or run.
-#include "CaseRunner.h"
-
 #include <gxplatform/MessageLog.h>
-
 #include <unistd.h>
 
 #include <cerrno>
@@ -15,7 +12,10 @@
 #include <iostream>
 #include <memory>
 #include <new>
+#include <optional>
 #include <string>
+
+#include "host/CaseRunner.h"
 
 namespace {
 
@@ -35,8 +35,9 @@ struct Options {
     bool usage = false;
 };
 
-// False for a malformed command line.
-bool parseOptions(int argc, char** argv, Options& options) {
+// None for a malformed command line.
+std::optional<Options> parseOptions(int argc, char** argv) {
+    Options options;
     for (int i = 1; i < argc; ++i) {
         const std::string argument = argv[i];
         const bool hasValue = i + 1 < argc;
@@ -49,11 +50,12 @@ bool parseOptions(int argc, char** argv, Options& options) {
         else if (argument == "--library" && hasValue)
             options.library = argv[++i];
         else if (argument.empty() || argument[0] == '-' || !options.casePath.empty())
-            return false;
+            return std::nullopt;
         else
             options.casePath = argument;
     }
-    return options.usage || !options.casePath.empty();
+    if (!options.usage && options.casePath.empty()) return std::nullopt;
+    return options;
 }
 
 // Sends whatever the node libraries print on standard output to standard error while it
@@ -132,22 +134,9 @@ int runCaseFile(const Options& options) {
     return status;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-    std::ios::sync_with_stdio(false);
-    Options options;
-    if (!parseOptions(argc, argv, options)) {
-        std::cerr << kUsage;
-        return kCaseNotRun;
-    }
-    if (options.usage) {
-        std::cout << kUsage;
-        return 0;
-    }
-    gxplatform::setMessageEcho(options.echo);
-    // Every failure is a line on standard error and the status 2, running out of memory
-    // included: nothing may end the host with terminate.
+// Every failure is a line on standard error and the status 2, running out of memory
+// included: nothing may end the host with terminate.
+int runReportingFailures(const Options& options) noexcept {
     try {
         return runCaseFile(options);
     } catch (const gxhost::CaseError& e) {
@@ -159,4 +148,21 @@ int main(int argc, char** argv) {
     } catch (...) {
         return fail(options.casePath, "the case stopped on an unknown exception");
     }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::ios::sync_with_stdio(false);
+    const std::optional<Options> options = parseOptions(argc, argv);
+    if (!options) {
+        std::cerr << kUsage;
+        return kCaseNotRun;
+    }
+    if (options->usage) {
+        std::cout << kUsage;
+        return 0;
+    }
+    gxplatform::setMessageEcho(options->echo);
+    return runReportingFailures(*options);
 }

@@ -1,8 +1,7 @@
 #include <maya/MFnDagNode.h>
 
-#include "MatrixConversion.h"
-#include "SceneStore.h"
-#include "StatusOut.h"
+#include "platform/src/MatrixConversion.h"
+#include "platform/src/SceneStore.h"
 
 using gxplatform::detail::Lock;
 using gxplatform::detail::scene;

@@ -1,8 +1,7 @@
 #include <maya/MFnDependencyNode.h>
 
-#include "PlugNavigation.h"
-#include "SceneStore.h"
-#include "StatusOut.h"
+#include "platform/src/PlugNavigation.h"
+#include "platform/src/SceneStore.h"
 
 using gxplatform::detail::Lock;
 using gxplatform::detail::scene;

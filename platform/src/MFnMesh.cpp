@@ -1,7 +1,6 @@
 #include <maya/MFnMesh.h>
 
-#include "ShapeAccess.h"
-#include "StatusOut.h"
+#include "platform/src/ShapeAccess.h"
 
 using gxplatform::detail::geometryOf;
 using gxplatform::detail::Lock;
@@ -34,10 +33,8 @@ int MFnMesh::numVertices(MStatus* status) const {
 MStatus MFnMesh::getPoints(MPointArray& vertexArray, MSpace::Space space) const {
     Lock lock(scene().mutex);
     const MeshGeometry* mesh = geometryOf<MeshGeometry>(object_.handle());
-    Imath::M44d matrix;
-    if (!mesh || !gxplatform::detail::spaceMatrix(object_.handle(), space, matrix)) return MStatus::kInvalidParameter;
-    vertexArray.setLength(static_cast<unsigned int>(mesh->points.size()));
-    for (std::size_t i = 0; i < mesh->points.size(); ++i)
-        vertexArray[static_cast<unsigned int>(i)] = gxplatform::detail::cartesianThrough(mesh->points[i], matrix);
+    const std::optional<Imath::M44d> matrix = gxplatform::detail::spaceMatrix(object_.handle(), space);
+    if (!mesh || !matrix) return MStatus::kInvalidParameter;
+    gxplatform::detail::setPointsThrough(mesh->points, *matrix, vertexArray);
     return MStatus::kSuccess;
 }

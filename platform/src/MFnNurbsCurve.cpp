@@ -1,7 +1,6 @@
 #include <maya/MFnNurbsCurve.h>
 
-#include "ShapeAccess.h"
-#include "StatusOut.h"
+#include "platform/src/ShapeAccess.h"
 
 using gxplatform::CurveSpec;
 using gxplatform::detail::geometryOf;
@@ -42,10 +41,8 @@ int MFnNurbsCurve::degree(MStatus* status) const {
 MStatus MFnNurbsCurve::getCVs(MPointArray& array, MSpace::Space space) const {
     Lock lock(scene().mutex);
     const CurveSpec* curve = geometryOf<CurveSpec>(object_.handle());
-    Imath::M44d matrix;
-    if (!curve || !gxplatform::detail::spaceMatrix(object_.handle(), space, matrix)) return MStatus::kInvalidParameter;
-    array.setLength(static_cast<unsigned int>(curve->cvs.size()));
-    for (std::size_t i = 0; i < curve->cvs.size(); ++i)
-        array[static_cast<unsigned int>(i)] = gxplatform::detail::cartesianThrough(curve->cvs[i], matrix);
+    const std::optional<Imath::M44d> matrix = gxplatform::detail::spaceMatrix(object_.handle(), space);
+    if (!curve || !matrix) return MStatus::kInvalidParameter;
+    gxplatform::detail::setPointsThrough(curve->cvs, *matrix, array);
     return MStatus::kSuccess;
 }

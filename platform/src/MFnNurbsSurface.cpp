@@ -1,8 +1,7 @@
 #include <gxplatform/NurbsEvaluation.h>
 #include <maya/MFnNurbsSurface.h>
 
-#include "ShapeAccess.h"
-#include "StatusOut.h"
+#include "platform/src/ShapeAccess.h"
 
 using gxplatform::NurbsSurface;
 using gxplatform::detail::geometryOf;
@@ -69,11 +68,10 @@ MStatus MFnNurbsSurface::getKnotDomain(double& startU, double& endU, double& sta
 MStatus MFnNurbsSurface::getPointAtParam(double u, double v, MPoint& point, MSpace::Space space) const {
     Lock lock(scene().mutex);
     const NurbsSurface* surface = geometryOf<NurbsSurface>(object_.handle());
-    Imath::M44d matrix;
-    if (!surface || !gxplatform::detail::spaceMatrix(object_.handle(), space, matrix))
-        return MStatus::kInvalidParameter;
+    const std::optional<Imath::M44d> matrix = gxplatform::detail::spaceMatrix(object_.handle(), space);
+    if (!surface || !matrix) return MStatus::kInvalidParameter;
     Imath::V3d local{0.0, 0.0, 0.0};
     if (!gxplatform::evaluateSurface(*surface, u, v, local)) return MStatus::kInvalidParameter;
-    point = gxplatform::detail::cartesianThrough(local, matrix);
+    point = gxplatform::detail::cartesianThrough(local, *matrix);
     return MStatus::kSuccess;
 }

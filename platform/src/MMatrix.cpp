@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "MatrixConversion.h"
+#include "platform/src/MatrixConversion.h"
 
 using gxplatform::detail::toM44d;
 using gxplatform::detail::toMMatrix;

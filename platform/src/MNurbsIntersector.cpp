@@ -3,8 +3,8 @@
 
 #include <cmath>
 
-#include "MatrixConversion.h"
-#include "ShapeAccess.h"
+#include "platform/src/MatrixConversion.h"
+#include "platform/src/ShapeAccess.h"
 
 using gxplatform::NurbsSurface;
 using gxplatform::detail::Lock;

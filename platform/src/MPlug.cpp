@@ -2,9 +2,8 @@
 
 #include <limits>
 
-#include "PlugNavigation.h"
-#include "SceneStore.h"
-#include "StatusOut.h"
+#include "platform/src/PlugNavigation.h"
+#include "platform/src/SceneStore.h"
 
 using gxplatform::detail::Lock;
 using gxplatform::detail::PlugRecord;
@@ -14,8 +13,8 @@ using gxplatform::detail::setStatus;
 namespace {
 
 // The plug's record, with the status of a call that needs one.
-PlugRecord* recordOf(std::uint64_t handle, MStatus* status) {
-    PlugRecord* record = scene().plug(handle);
+const PlugRecord* recordOf(std::uint64_t handle, MStatus* status) {
+    const PlugRecord* record = scene().plug(handle);
     setStatus(status, record ? MStatus::kSuccess : MStatus::kInvalidParameter);
     return record;
 }
@@ -84,12 +83,10 @@ bool MPlug::isChild(MStatus* status) const {
 
 unsigned int MPlug::numElements(MStatus* status) const {
     Lock lock(scene().mutex);
-    auto* record = recordOf(handle_, status);
-    if (!record || !gxplatform::detail::isArrayPlug(scene(), *record)) {
-        setStatus(status, MStatus::kInvalidParameter);
-        return 0u;
-    }
-    return static_cast<unsigned int>(record->elements.size());
+    const PlugRecord* record = scene().plug(handle_);
+    const bool array = record && gxplatform::detail::isArrayPlug(scene(), *record);
+    setStatus(status, array ? MStatus::kSuccess : MStatus::kInvalidParameter);
+    return array ? static_cast<unsigned int>(record->elements.size()) : 0u;
 }
 
 MPlug MPlug::elementByPhysicalIndex(unsigned int physicalIndex, MStatus* status) const {

@@ -2,7 +2,7 @@
 // Steps from a node to its plugs and from a plug to its elements and children, shared
 // by the scene API and the Maya classes. Private to the stand-in; the caller holds the
 // scene lock. Every step returns 0 (no plug) when it leads nowhere.
-#include "SceneStore.h"
+#include "platform/src/SceneStore.h"
 
 namespace gxplatform::detail {
 
@@ -17,6 +17,6 @@ std::uint64_t elementPlug(SceneStore& s, std::uint64_t arrayPlug, int index);
 std::uint64_t childPlug(SceneStore& s, std::uint64_t compoundPlug, const std::string& name);
 
 // Whether the plug is an array plug rather than one of its elements.
-bool isArrayPlug(SceneStore& s, const PlugRecord& plug);
+bool isArrayPlug(const SceneStore& s, const PlugRecord& plug);
 
 }  // namespace gxplatform::detail

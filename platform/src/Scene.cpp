@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "SceneStore.h"
+#include "platform/src/SceneStore.h"
 
 namespace gxplatform {
 

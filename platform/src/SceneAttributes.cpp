@@ -1,9 +1,9 @@
 // Attribute trees, plugs and connections of the stand-in's scene.
 #include <gxplatform/SceneAttributes.h>
 
-#include "PlugNavigation.h"
-#include "PlugPath.h"
-#include "SceneStore.h"
+#include "platform/src/PlugNavigation.h"
+#include "platform/src/PlugPath.h"
+#include "platform/src/SceneStore.h"
 
 namespace gxplatform {
 

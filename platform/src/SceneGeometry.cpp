@@ -5,7 +5,7 @@
 
 #include <cmath>
 
-#include "SceneStore.h"
+#include "platform/src/SceneStore.h"
 
 namespace gxplatform {
 

@@ -1,4 +1,4 @@
-#include "SceneStore.h"
+#include "platform/src/SceneStore.h"
 
 #include <algorithm>
 
@@ -9,20 +9,28 @@ SceneStore& scene() {
     return instance;
 }
 
-NodeRecord* SceneStore::node(std::uint64_t handle) {
-    auto it = nodes.find(handle);
-    return it == nodes.end() ? nullptr : &it->second;
+namespace {
+
+template <class Records>
+auto* recordIn(Records& records, std::uint64_t handle) {
+    auto it = records.find(handle);
+    return it == records.end() ? nullptr : &it->second;
 }
 
-AttributeRecord* SceneStore::attribute(std::uint64_t handle) {
-    auto it = attributes.find(handle);
-    return it == attributes.end() ? nullptr : &it->second;
+bool hasElementAbove(const SceneStore& s, const PlugRecord& record) {
+    for (const PlugRecord* p = s.plug(record.parent); p; p = s.plug(p->parent))
+        if (p->index >= 0) return true;
+    return false;
 }
 
-PlugRecord* SceneStore::plug(std::uint64_t handle) {
-    auto it = plugs.find(handle);
-    return it == plugs.end() ? nullptr : &it->second;
-}
+}  // namespace
+
+NodeRecord* SceneStore::node(std::uint64_t handle) { return recordIn(nodes, handle); }
+const NodeRecord* SceneStore::node(std::uint64_t handle) const { return recordIn(nodes, handle); }
+AttributeRecord* SceneStore::attribute(std::uint64_t handle) { return recordIn(attributes, handle); }
+const AttributeRecord* SceneStore::attribute(std::uint64_t handle) const { return recordIn(attributes, handle); }
+PlugRecord* SceneStore::plug(std::uint64_t handle) { return recordIn(plugs, handle); }
+const PlugRecord* SceneStore::plug(std::uint64_t handle) const { return recordIn(plugs, handle); }
 
 void SceneStore::clear() {
     nodes.clear();
@@ -58,7 +66,7 @@ void SceneStore::eraseNode(std::uint64_t handle) {
     nodes.erase(handle);
 }
 
-std::uint64_t SceneStore::existingPlug(const PlugKey& key) {
+std::uint64_t SceneStore::existingPlug(const PlugKey& key) const {
     auto it = plugIndex.find(key);
     return it == plugIndex.end() ? 0 : it->second;
 }
@@ -80,36 +88,26 @@ std::uint64_t SceneStore::plugFor(const PlugKey& key, std::uint64_t attributeHan
     return handle;
 }
 
-std::string SceneStore::plugPath(std::uint64_t handle) {
-    PlugRecord* record = plug(handle);
+std::string SceneStore::plugPath(std::uint64_t handle) const {
+    const PlugRecord* record = plug(handle);
     if (!record) return std::string();
     if (record->parent == 0) return record->attribute;
     if (record->index >= 0) return plugPath(record->parent) + "[" + std::to_string(record->index) + "]";
     return plugPath(record->parent) + "." + record->attribute;
 }
 
-namespace {
-
-bool hasElementAbove(SceneStore& s, const PlugRecord& record) {
-    for (PlugRecord* p = s.plug(record.parent); p; p = s.plug(p->parent))
-        if (p->index >= 0) return true;
-    return false;
-}
-
-}  // namespace
-
-std::string SceneStore::plugName(std::uint64_t handle) {
-    PlugRecord* record = plug(handle);
+std::string SceneStore::plugName(std::uint64_t handle) const {
+    const PlugRecord* record = plug(handle);
     if (!record) return std::string();
-    NodeRecord* owner = node(record->node);
+    const NodeRecord* owner = node(record->node);
     const std::string nodeName = owner ? owner->name : std::string();
     const bool childOfPlainCompound = record->parent != 0 && record->index < 0 && !hasElementAbove(*this, *record);
     return nodeName + "." + (childOfPlainCompound ? record->attribute : plugPath(handle));
 }
 
-Imath::M44d SceneStore::worldMatrix(std::uint64_t handle) {
+Imath::M44d SceneStore::worldMatrix(std::uint64_t handle) const {
     Imath::M44d world;
-    for (NodeRecord* record = node(handle); record && record->dag; record = node(record->parent))
+    for (const NodeRecord* record = node(handle); record && record->dag; record = node(record->parent))
         world = world * record->local;
     return world;
 }

@@ -7,6 +7,7 @@
 #include <ImathVec.h>
 #include <gxplatform/NurbsSurface.h>
 #include <gxplatform/SceneGeometry.h>
+#include <maya/MStatus.h>
 
 #include <cstdint>
 #include <map>
@@ -84,9 +85,13 @@ struct SceneStore {
     std::map<PlugKey, std::uint64_t, PlugKeyLess> plugIndex{PlugKeyLess{&plugKeyComparisons}};
     std::uint64_t cycleCheckSteps = 0;  // ancestors visited by setParent's cycle check
 
+    // The record of a handle; null for a handle that names nothing (any more).
     NodeRecord* node(std::uint64_t handle);
+    const NodeRecord* node(std::uint64_t handle) const;
     AttributeRecord* attribute(std::uint64_t handle);
+    const AttributeRecord* attribute(std::uint64_t handle) const;
     PlugRecord* plug(std::uint64_t handle);
+    const PlugRecord* plug(std::uint64_t handle) const;
 
     void clear();
     std::uint64_t addNode(NodeRecord record);
@@ -96,20 +101,26 @@ struct SceneStore {
     // is entered among its array plug's elements.
     std::uint64_t plugFor(const PlugKey& key, std::uint64_t attributeHandle);
     // The plug of the key when it was made before; 0 otherwise.
-    std::uint64_t existingPlug(const PlugKey& key);
+    std::uint64_t existingPlug(const PlugKey& key) const;
 
     // "eyesData[0].upperCurve": the plug's path after the node name.
-    std::string plugPath(std::uint64_t handle);
+    std::string plugPath(std::uint64_t handle) const;
     // What MPlug::name gives: "node." and the path, or the attribute alone for a child
     // with no element above it.
-    std::string plugName(std::uint64_t handle);
+    std::string plugName(std::uint64_t handle) const;
 
     // Object space to world space of a DAG node (identity for anything else).
-    Imath::M44d worldMatrix(std::uint64_t handle);
+    Imath::M44d worldMatrix(std::uint64_t handle) const;
 };
 
 SceneStore& scene();
 
+// What every call into the scene does: hold its lock, and answer through the Maya calls'
+// optional status out-parameter.
 using Lock = std::lock_guard<std::recursive_mutex>;
+
+inline void setStatus(MStatus* status, MStatus::MStatusCode code) {
+    if (status) *status = MStatus(code);
+}
 
 }  // namespace gxplatform::detail

@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "CaseDocument.h"
-#include "ValueReader.h"
+#include "host/CaseDocument.h"
+#include "host/ValueReader.h"
 
 using namespace gxhost;
 

@@ -1,10 +1,9 @@
-#include "support/SceneFixture.h"
-#include "support/TestTempPath.h"
-
-#include "CaseRunner.h"
-
 #include <filesystem>
 #include <fstream>
+
+#include "host/CaseRunner.h"
+#include "tests/support/SceneFixture.h"
+#include "tests/support/TestTempPath.h"
 
 using namespace gxhost;
 
@@ -101,8 +100,8 @@ TEST_F(CaseErrors, EachFaultNamesItsPlace) {
          "values[\"minimalNode__count\"].value", "expected an integer"},
         {R"({"values": {"minimalNode__count": {"class": "GxInt", "value": 1E+2}}})", false,
          "values[\"minimalNode__count\"].value", "found one written with an exponent"},
-        {R"({"values": {"minimalNode__count": {"class": "GxInt", "values": [123456789012345678901234567890]}}})",
-         false, "values[\"minimalNode__count\"].values[0]", "out of range for a 32-bit integer"},
+        {R"({"values": {"minimalNode__count": {"class": "GxInt", "values": [123456789012345678901234567890]}}})", false,
+         "values[\"minimalNode__count\"].values[0]", "out of range for a 32-bit integer"},
         {R"({"values": {"k": {"class": "GxFloat", "value": 1e39}}})", false, "values[\"k\"].value", "out of range"},
         {R"({"values": {"k": {"class": "GxDouble", "values": [1, true]}}})", false, "values[\"k\"].values[1]",
          "expected a number"},
@@ -117,8 +116,7 @@ TEST_F(CaseErrors, EachFaultNamesItsPlace) {
         {R"({"values": {"k": {"class": "GxInt", "valeu": 1}}})", false, "values[\"k\"].valeu", "unknown field"},
         {R"({"values": {"k": {"class": null, "value": 1}}})", false, "values[\"k\"]", "no other field"},
         {R"({"values": {"k": {"removed": false}}})", false, "values[\"k\"].removed", "can only be true"},
-        {R"({"values": {"k": {"removed": true, "class": "GxInt"}}})", false, "values[\"k\"].class",
-         "unknown field"},
+        {R"({"values": {"k": {"removed": true, "class": "GxInt"}}})", false, "values[\"k\"].class", "unknown field"},
         {R"({"values": {"k": {"class": "GxVector", "value": [1, 2]}}})", false, "values[\"k\"].value",
          "expected 3 numbers"},
         {R"({"values": {"k": {"class": "GxMatrix", "values": [[1]]}}})", false, "values[\"k\"].values[0]",

@@ -11,8 +11,8 @@
 
 #include <vector>
 
-#include "CaseRunner.h"
-#include "support/SceneFixture.h"
+#include "host/CaseRunner.h"
+#include "tests/support/SceneFixture.h"
 
 using namespace gxhost;
 
@@ -89,6 +89,11 @@ TEST_F(RigCase, ShapesLandWhereTheCaseSays) {
          "nurbsCurve",
          {},
          {{1, 2, 5}, {3, 4, 7}}},
+        {"sphere given its own type and DAG flag",
+         R"({"name": "shape", "parent": "rig", "type": "nurbsSurface", "dag": true, "sphere": {"radius": 1}})",
+         "nurbsSurface",
+         {{1, 2}},
+         {{1, 2, 5}}},
         {"sphere: front, south pole, +X",
          R"({"name": "shape", "parent": "rig", "sphere": {"radius": 0.5}})",
          "nurbsSurface",
@@ -165,6 +170,10 @@ TEST_F(RigCase, MalformedRigNamesItsPlace) {
          "expected 16 numbers, found 3"},
         {R"([{"name": "s", "mesh": {"points": []}, "sphere": {"radius": 1}}])", nullptr, "scene[2].sphere",
          "a scene object holds one geometry, and \"mesh\" is given too"},
+        {R"([{"name": "s", "curve": {"cvs": [[0, 0, 0], [1, 0, 0]], "degree": 1}, "surface": {}}])", nullptr,
+         "scene[2].surface", "a scene object holds one geometry, and \"curve\" is given too"},
+        {R"([{"name": "s", "dag": true, "meshes": {"points": []}}])", nullptr, "scene[2].meshes", "unknown field"},
+        {R"([{"name": "s", "dag": true, "Matrix": []}])", nullptr, "scene[2].Matrix", "unknown field"},
         {R"([{"name": "s", "dag": false, "sphere": {"radius": 1}}])", nullptr, "scene[2].dag",
          "a sphere is a DAG node"},
         {R"([{"name": "s", "type": "transform", "curve": {"cvs": [[0, 0, 0], [1, 0, 0]], "degree": 1}}])", nullptr,

@@ -1,10 +1,9 @@
-#include "support/SceneFixture.h"
-#include "support/TestTempPath.h"
-
-#include "CaseRunner.h"
-
 #include <filesystem>
 #include <fstream>
+
+#include "host/CaseRunner.h"
+#include "tests/support/SceneFixture.h"
+#include "tests/support/TestTempPath.h"
 
 using gxhost::Json;
 using gxhost::readCaseFile;

@@ -1,14 +1,12 @@
-#include "support/SceneFixture.h"
-
-#include "ValueReader.h"
-#include "ValueWriter.h"
-
-#include "runtime/DeformAttributes.h"
-
 #include <cfloat>
 #include <cmath>
 #include <cstring>
 #include <limits>
+
+#include "host/ValueReader.h"
+#include "host/ValueWriter.h"
+#include "runtime/DeformAttributes.h"
+#include "tests/support/SceneFixture.h"
 
 using namespace gxhost;
 
@@ -133,10 +131,27 @@ TEST(CaseNumbers, DoublesAndFloatsReadBackBitExactFromTheirText) {
     constexpr double kNan = std::numeric_limits<double>::quiet_NaN();
     constexpr double kInf = std::numeric_limits<double>::infinity();
     const Case cases[] = {
-        {0.1, false}, {1.0 / 3.0, false}, {5e-324, false}, {DBL_MIN, false}, {DBL_MAX, false}, {-0.0, false},
-        {std::nextafter(1.0, 2.0), false}, {123456789.123456789, false}, {kNan, false}, {kInf, false},
-        {-kInf, false}, {0.1f, true}, {1.0f / 3.0f, true}, {1e-45f, true}, {FLT_MIN, true}, {FLT_MAX, true},
-        {-0.0f, true}, {std::nextafter(1.0f, 2.0f), true}, {16777215.0f, true}, {kNan, true}, {kInf, true},
+        {0.1, false},
+        {1.0 / 3.0, false},
+        {5e-324, false},
+        {DBL_MIN, false},
+        {DBL_MAX, false},
+        {-0.0, false},
+        {std::nextafter(1.0, 2.0), false},
+        {123456789.123456789, false},
+        {kNan, false},
+        {kInf, false},
+        {-kInf, false},
+        {0.1f, true},
+        {1.0f / 3.0f, true},
+        {1e-45f, true},
+        {FLT_MIN, true},
+        {FLT_MAX, true},
+        {-0.0f, true},
+        {std::nextafter(1.0f, 2.0f), true},
+        {16777215.0f, true},
+        {kNan, true},
+        {kInf, true},
         {-kInf, true},
     };
     for (const auto& c : cases) {

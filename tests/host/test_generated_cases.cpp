@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "CaseJson.h"
-#include "GxhostRun.h"
-#include "support/TestTempPath.h"
+#include "host/CaseJson.h"
+#include "tests/host/GxhostRun.h"
+#include "tests/support/TestTempPath.h"
 
 using gxhost::Json;
 

@@ -1,13 +1,12 @@
 // The gxhost executable itself: what reaches standard output, standard error and the exit status.
-#include "CaseJson.h"
-#include "support/TestTempPath.h"
-
-#include "GxhostRun.h"
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
+
+#include "host/CaseJson.h"
+#include "tests/host/GxhostRun.h"
+#include "tests/support/TestTempPath.h"
 
 using gxhost::Json;
 
@@ -35,8 +34,8 @@ const std::string kMinimalCase = HOST_CASES_DIR "/minimal_case.json";
 TEST_F(GxhostProcess, StandardOutputCarriesOnlyTheResult) {
     struct Case {
         const char* options;
-        bool echoed;   // the node's messages on standard error
-        bool toFile;   // the result in result.json rather than on standard output
+        bool echoed;  // the node's messages on standard error
+        bool toFile;  // the result in result.json rather than on standard output
     };
     const Case cases[] = {
         {"--no-echo", false, false},
@@ -63,8 +62,7 @@ TEST_F(GxhostProcess, MalformedCaseExitsWithTwoAndNamesThePlace) {
         run(shellQuoted((folder / "bad.json").string()) + " --library " + shellQuoted(MINIMAL_NODE_LIBRARY));
     EXPECT_EQ(result.status, 2);
     EXPECT_TRUE(result.out.empty());
-    EXPECT_NE(result.err.find("bad.json: operations[1]: unknown operation \"jump\""), std::string::npos)
-        << result.err;
+    EXPECT_NE(result.err.find("bad.json: operations[1]: unknown operation \"jump\""), std::string::npos) << result.err;
 }
 
 // Inputs that once crashed the host: each is one line on standard error and the status 2.
@@ -118,10 +116,10 @@ TEST_F(GxhostProcess, OutOfMemoryIsAClearError) {
     }
     bool ranOut = false;
     for (const int kilobytes : {60000, 100000, 150000, 200000, 250000}) {
-        const GxhostRun result = run(shellQuoted(casePath.string()) + " --no-echo --library " +
-                                         shellQuoted(MINIMAL_NODE_LIBRARY) + " -o " +
-                                         shellQuoted((folder / "result.json").string()),
-                                     "ulimit -v " + std::to_string(kilobytes));
+        const GxhostRun result =
+            run(shellQuoted(casePath.string()) + " --no-echo --library " + shellQuoted(MINIMAL_NODE_LIBRARY) + " -o " +
+                    shellQuoted((folder / "result.json").string()),
+                "ulimit -v " + std::to_string(kilobytes));
         ASSERT_TRUE(result.exited) << kilobytes << " KB";
         if (result.status == 2) {
             EXPECT_EQ(result.err, "gxhost: " + casePath.string() + ": out of memory\n") << kilobytes << " KB";

@@ -1,6 +1,5 @@
-#include "support/SceneFixture.h"
-
-#include "HostSession.h"
+#include "host/HostSession.h"
+#include "tests/support/SceneFixture.h"
 
 using gxhost::HostSession;
 

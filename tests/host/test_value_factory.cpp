@@ -1,6 +1,6 @@
-#include "ValueFactory.h"
-
 #include <gtest/gtest.h>
+
+#include "host/ValueFactory.h"
 
 using namespace gxhost;
 
@@ -40,11 +40,10 @@ TEST(ValueFactory, ClassNamesRoundTrip) {
         const char* name;
     };
     const Case cases[] = {
-        {kBoolean, "GxBoolean"}, {kInt, "GxInt"},         {kFloat, "GxFloat"},
-        {kDouble, "GxDouble"},   {kVector, "GxVector"},   {kMatrix, "GxMatrix"},
-        {kMesh, "GxMesh"},       {kNurbsSurface, "GxNurbsSurface"},
-        {kCompound, "GxCompound"}, {kMessage, "GxMessage"}, {kString, "GxString"},
-        {-1, "GxPtr"},           {kNurbsCurve, ""},
+        {kBoolean, "GxBoolean"},   {kInt, "GxInt"},         {kFloat, "GxFloat"},   {kDouble, "GxDouble"},
+        {kVector, "GxVector"},     {kMatrix, "GxMatrix"},   {kMesh, "GxMesh"},     {kNurbsSurface, "GxNurbsSurface"},
+        {kCompound, "GxCompound"}, {kMessage, "GxMessage"}, {kString, "GxString"}, {-1, "GxPtr"},
+        {kNurbsCurve, ""},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(valueClassOf(c.type), c.type < 0 ? "" : c.name) << c.name;

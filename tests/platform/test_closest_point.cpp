@@ -8,7 +8,7 @@
 #include <cmath>
 #include <random>
 
-#include "support/SceneFixture.h"
+#include "tests/support/SceneFixture.h"
 
 using namespace gxplatform;
 

@@ -7,7 +7,7 @@
 
 #include <functional>
 
-#include "support/SceneFixture.h"
+#include "tests/support/SceneFixture.h"
 
 using namespace gxplatform;
 

@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "support/SceneFixture.h"
+#include "tests/support/SceneFixture.h"
 
 using namespace gxplatform;
 

@@ -4,7 +4,7 @@
 #include <maya/MPlug.h>
 #include <maya/MUIDrawManager.h>
 
-#include "support/SceneFixture.h"
+#include "tests/support/SceneFixture.h"
 
 using namespace gxplatform;
 

@@ -1,6 +1,6 @@
 #include <maya/MStatus.h>
 
-#include "support/SceneFixture.h"
+#include "tests/support/SceneFixture.h"
 
 using Status = SceneTest;
 

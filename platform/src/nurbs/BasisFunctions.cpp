@@ -1,6 +1,6 @@
 // The knot-span search and the basis-function derivative recurrence of Piegl and
 // Tiller's "The NURBS Book" (algorithms A2.1 and A2.3).
-#include "BasisFunctions.h"
+#include "platform/src/nurbs/BasisFunctions.h"
 
 #include <algorithm>
 #include <cmath>
@@ -27,6 +27,64 @@ int findSpan(const SurfaceDirection& d, double t) {
     return std::max(span, d.degree);
 }
 
+// The table of A2.3 at t: the basis functions of degree 0 to p in its upper triangle
+// (ndu[r][j], degree j), the knot differences in its lower one.
+struct BasisTable {
+    double ndu[kSize][kSize] = {};
+};
+
+BasisTable basisTable(const std::vector<double>& U, int p, int span, double t) {
+    BasisTable table;
+    auto& ndu = table.ndu;
+    double left[kSize] = {};
+    double right[kSize] = {};
+    ndu[0][0] = 1.0;
+    for (int j = 1; j <= p; ++j) {
+        left[j] = t - U[span + 1 - j];
+        right[j] = U[span + j] - t;
+        double saved = 0.0;
+        for (int r = 0; r < j; ++r) {
+            ndu[j][r] = right[r + 1] + left[j - r];
+            const double temp = ndu[r][j - 1] / ndu[j][r];
+            ndu[r][j] = saved + right[r + 1] * temp;
+            saved = left[j - r] * temp;
+        }
+        ndu[j][j] = saved;
+    }
+    return table;
+}
+
+// Derivatives 1 to n of the r-th non-zero basis function into value[k][r], before their
+// factor p! / (p - k)!. Each step reads only what the step before it wrote.
+void basisDerivatives(const BasisTable& table, int p, int n, int r, BasisValues& result) {
+    const auto& ndu = table.ndu;
+    double a[2][kSize] = {};
+    int s1 = 0;
+    int s2 = 1;
+    a[0][0] = 1.0;
+    for (int k = 1; k <= n; ++k) {
+        double derivative = 0.0;
+        const int rk = r - k;
+        const int pk = p - k;
+        if (r >= k) {
+            a[s2][0] = a[s1][0] / ndu[pk + 1][rk];
+            derivative = a[s2][0] * ndu[rk][pk];
+        }
+        const int j1 = rk >= -1 ? 1 : -rk;
+        const int j2 = r - 1 <= pk ? k - 1 : p - r;
+        for (int j = j1; j <= j2; ++j) {
+            a[s2][j] = (a[s1][j] - a[s1][j - 1]) / ndu[pk + 1][rk + j];
+            derivative += a[s2][j] * ndu[rk + j][pk];
+        }
+        if (r <= pk) {
+            a[s2][k] = -a[s1][k - 1] / ndu[pk + 1][r];
+            derivative += a[s2][k] * ndu[r][pk];
+        }
+        result.value[k][r] = derivative;
+        std::swap(s1, s2);
+    }
+}
+
 }  // namespace
 
 SurfaceDirection directionU(const NurbsSurface& s) { return {s.degreeU, s.numCVsU, &s.knotsU, s.closedU}; }
@@ -43,58 +101,13 @@ double normalisedParameter(const SurfaceDirection& d, double t) {
 }
 
 BasisValues basisFunctions(const SurfaceDirection& d, double t, int derivativeOrder) {
-    const std::vector<double>& U = *d.knots;
     const int p = d.degree;
     const int n = std::min(derivativeOrder, p);  // derivatives above the degree vanish
     BasisValues result;
     result.span = findSpan(d, t);
-    const int span = result.span;
-
-    double ndu[kSize][kSize] = {};
-    double left[kSize] = {};
-    double right[kSize] = {};
-    ndu[0][0] = 1.0;
-    for (int j = 1; j <= p; ++j) {
-        left[j] = t - U[span + 1 - j];
-        right[j] = U[span + j] - t;
-        double saved = 0.0;
-        for (int r = 0; r < j; ++r) {
-            ndu[j][r] = right[r + 1] + left[j - r];
-            const double temp = ndu[r][j - 1] / ndu[j][r];
-            ndu[r][j] = saved + right[r + 1] * temp;
-            saved = left[j - r] * temp;
-        }
-        ndu[j][j] = saved;
-    }
-    for (int j = 0; j <= p; ++j) result.value[0][j] = ndu[j][p];
-
-    double a[2][kSize] = {};
-    for (int r = 0; r <= p; ++r) {
-        int s1 = 0;
-        int s2 = 1;
-        a[0][0] = 1.0;
-        for (int k = 1; k <= n; ++k) {
-            double derivative = 0.0;
-            const int rk = r - k;
-            const int pk = p - k;
-            if (r >= k) {
-                a[s2][0] = a[s1][0] / ndu[pk + 1][rk];
-                derivative = a[s2][0] * ndu[rk][pk];
-            }
-            const int j1 = rk >= -1 ? 1 : -rk;
-            const int j2 = r - 1 <= pk ? k - 1 : p - r;
-            for (int j = j1; j <= j2; ++j) {
-                a[s2][j] = (a[s1][j] - a[s1][j - 1]) / ndu[pk + 1][rk + j];
-                derivative += a[s2][j] * ndu[rk + j][pk];
-            }
-            if (r <= pk) {
-                a[s2][k] = -a[s1][k - 1] / ndu[pk + 1][r];
-                derivative += a[s2][k] * ndu[r][pk];
-            }
-            result.value[k][r] = derivative;
-            std::swap(s1, s2);
-        }
-    }
+    const BasisTable table = basisTable(*d.knots, p, result.span, t);
+    for (int j = 0; j <= p; ++j) result.value[0][j] = table.ndu[j][p];
+    for (int r = 0; r <= p; ++r) basisDerivatives(table, p, n, r, result);
     double factor = p;
     for (int k = 1; k <= n; ++k) {
         for (int j = 0; j <= p; ++j) result.value[k][j] *= factor;

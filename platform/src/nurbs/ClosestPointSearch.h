@@ -6,7 +6,7 @@
 
 #include <vector>
 
-#include "BasisFunctions.h"
+#include "platform/src/nurbs/BasisFunctions.h"
 
 namespace gxplatform::detail {
 

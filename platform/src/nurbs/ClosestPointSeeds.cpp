@@ -1,8 +1,8 @@
 // Seeds of the closest-point search: the local minima of a grid of surface samples.
 #include <algorithm>
 
-#include "ClosestPointSearch.h"
-#include "RationalEvaluation.h"
+#include "platform/src/nurbs/ClosestPointSearch.h"
+#include "platform/src/nurbs/RationalEvaluation.h"
 
 namespace gxplatform::detail {
 

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <limits>
 
-#include "ClosestPointSearch.h"
-#include "RationalEvaluation.h"
+#include "platform/src/nurbs/ClosestPointSearch.h"
+#include "platform/src/nurbs/RationalEvaluation.h"
 
 namespace gxplatform::detail {
 

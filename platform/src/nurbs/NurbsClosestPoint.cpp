@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "ClosestPointSearch.h"
+#include "platform/src/nurbs/ClosestPointSearch.h"
 
 namespace gxplatform {
 

@@ -4,8 +4,8 @@
 
 #include <cmath>
 
-#include "BasisFunctions.h"
-#include "RationalEvaluation.h"
+#include "platform/src/nurbs/BasisFunctions.h"
+#include "platform/src/nurbs/RationalEvaluation.h"
 
 namespace gxplatform {
 
