@@ -5,10 +5,10 @@
 #include <ostream>
 #include <string>
 
-#include "CaseRunner.h"
-#include "HostSession.h"
-#include "support/SceneFixture.h"
-#include "support/TestTempPath.h"
+#include "host/CaseRunner.h"
+#include "host/HostSession.h"
+#include "tests/support/SceneFixture.h"
+#include "tests/support/TestTempPath.h"
 
 using gxhost::HostSession;
 

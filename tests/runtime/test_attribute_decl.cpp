@@ -1,6 +1,6 @@
-#include "runtime/AttributeDecl.h"
-
 #include <gtest/gtest.h>
+
+#include "runtime/AttributeDecl.h"
 
 TEST(AttributeDecl, ConstructorSetsFourFieldsAndClearsTheRest) {
     AttributeDecl d("numControls", "splineChain__numControls", kInt, true);

@@ -1,6 +1,5 @@
-#include "support/SceneFixture.h"
-
 #include "runtime/AttributeFetch.h"
+#include "tests/support/SceneFixture.h"
 
 namespace {
 
@@ -42,11 +41,14 @@ TEST_F(Fetch, FaultsGiveTheirExactMessage) {
     };
     const Case cases[] = {
         {"missing", {}, "chain1: get attributes: cannot find 'ENVELOPE' (GxFloat) attribute"},
-        {"wrong class", {{"ENVELOPE", std::make_shared<GxDouble>()}},
+        {"wrong class",
+         {{"ENVELOPE", std::make_shared<GxDouble>()}},
          "chain1: get attributes: invalid type of 'ENVELOPE' (GxFloat expected)"},
-        {"empty pointer", {{"ENVELOPE", nullptr}},
+        {"empty pointer",
+         {{"ENVELOPE", nullptr}},
          "chain1: get attributes: invalid type of 'ENVELOPE' (GxFloat expected)"},
-        {"other letter case", {{"envelope", std::make_shared<GxFloat>()}},
+        {"other letter case",
+         {{"envelope", std::make_shared<GxFloat>()}},
          "chain1: get attributes: cannot find 'ENVELOPE' (GxFloat) attribute"},
     };
     for (const auto& c : cases) {
@@ -70,8 +72,8 @@ TEST_F(Fetch, EveryClassPrintsItsOwnName) {
     fetchAttribute<GxString>(map, "k", node);
     fetchAttribute<GxPtr>(map, "k", node);
     fetchAttribute<GxBoolean>(AttributeMap{{"k", std::make_shared<GxInt>()}}, "k", node);
-    const char* names[] = {"GxInt",      "GxFloat",   "GxDouble", "GxVector", "GxMatrix", "GxMesh",
-                           "GxNurbsSurface", "GxCompound", "GxMessage", "GxString", "GxPtr", "GxBoolean"};
+    const char* names[] = {"GxInt",          "GxFloat",    "GxDouble",  "GxVector", "GxMatrix", "GxMesh",
+                           "GxNurbsSurface", "GxCompound", "GxMessage", "GxString", "GxPtr",    "GxBoolean"};
     auto shown = errors();
     ASSERT_EQ(shown.size(), 12u);
     for (int i = 0; i < 12; ++i)
@@ -83,9 +85,9 @@ TEST_F(Fetch, NullObjectAndNonAsciiNamesAreUsedAsGiven) {
     fetchAttribute<GxInt>(map, "DEBUG_MODE", MObject());
     MObject accented = gxplatform::createNode("cha\xC3\xAEne");
     fetchAttribute<GxInt>(map, "DEBUG_MODE", accented);
-    EXPECT_EQ(errors(), (std::vector<std::string>{
-                            ": get attributes: cannot find 'DEBUG_MODE' (GxInt) attribute",
-                            "cha\xC3\xAEne: get attributes: cannot find 'DEBUG_MODE' (GxInt) attribute"}));
+    EXPECT_EQ(errors(),
+              (std::vector<std::string>{": get attributes: cannot find 'DEBUG_MODE' (GxInt) attribute",
+                                        "cha\xC3\xAEne: get attributes: cannot find 'DEBUG_MODE' (GxInt) attribute"}));
 }
 
 TEST_F(Fetch, AssertMessageAndEmptyReport) {

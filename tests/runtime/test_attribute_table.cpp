@@ -2,7 +2,7 @@
 #include "runtime/AttributeTable.h"
 #include "runtime/InputCheck.h"
 #include "runtime/ValueClasses.h"
-#include "support/SceneFixture.h"
+#include "tests/support/SceneFixture.h"
 
 namespace {
 

@@ -1,9 +1,8 @@
-#include "support/SceneFixture.h"
+#include <type_traits>
 
 #include "runtime/GxNode.h"
 #include "runtime/GxValues.h"
-
-#include <type_traits>
+#include "tests/support/SceneFixture.h"
 
 namespace {
 

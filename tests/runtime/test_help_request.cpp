@@ -1,11 +1,10 @@
-#include "support/SceneFixture.h"
+#include <sys/mman.h>
+#include <unistd.h>
 
 #include "runtime/GxNode.h"
 #include "runtime/GxValues.h"
 #include "runtime/HelpRequest.h"
-
-#include <sys/mman.h>
-#include <unistd.h>
+#include "tests/support/SceneFixture.h"
 
 namespace {
 
@@ -74,7 +73,10 @@ TEST_F(Help, ChecksThePointerEntriesInOrder) {
     };
     const Case cases[] = {
         {"get missing, run null",
-         [](AttributeMap& m) { m.erase("GET_ATTRIBUTES_PTR"); m["RUN_ATTRIBUTES_PTR"] = pointer(nullptr); },
+         [](AttributeMap& m) {
+             m.erase("GET_ATTRIBUTES_PTR");
+             m["RUN_ATTRIBUTES_PTR"] = pointer(nullptr);
+         },
          "chain1: get attributes: cannot find 'GET_ATTRIBUTES_PTR' (GxPtr) attribute"},
         {"run missing", [](AttributeMap& m) { m.erase("RUN_ATTRIBUTES_PTR"); },
          "chain1: get attributes: cannot find 'RUN_ATTRIBUTES_PTR' (GxPtr) attribute"},
@@ -131,8 +133,8 @@ TEST_F(Help, UnusedEntriesChangeNothing) {
         c.change(map);
         map["DEFORM_ATTRIBUTES_PTR"] = pointer(nullptr);
         EXPECT_EQ(ask(), 1) << c.name;
-        EXPECT_EQ(errors(),
-                  std::vector<std::string>{std::string(c.namedNode) + ": ASSERT error (splineChain:50): Invalid DeformAttributes"})
+        EXPECT_EQ(errors(), std::vector<std::string>{std::string(c.namedNode) +
+                                                     ": ASSERT error (splineChain:50): Invalid DeformAttributes"})
             << c.name;
     }
 }

@@ -1,6 +1,6 @@
-#include "runtime/SparseArray.h"
-
 #include <gtest/gtest.h>
+
+#include "runtime/SparseArray.h"
 
 TEST(SparseArray, DenseArrayFromLogicalIndices) {
     struct Case {
@@ -22,8 +22,7 @@ TEST(SparseArray, DenseArrayFromLogicalIndices) {
         {"skipped pair still counts among the first n", {9, 0, 1}, {0.1, 0.2, 0.3}, 2, {0.2, 1}},
         {"empty dense array", {0}, {0.5}, 0, {}},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(denseFromSparse(c.indices, c.values, c.size, 1.0), c.expected) << c.name;
+    for (const auto& c : cases) EXPECT_EQ(denseFromSparse(c.indices, c.values, c.size, 1.0), c.expected) << c.name;
 }
 
 TEST(SparseArray, KeepsValuesExactlyInTheirOwnPrecision) {
