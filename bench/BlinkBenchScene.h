@@ -4,12 +4,11 @@
 // soft region, and a base mesh of any size whose first vertices are the rig's.
 //
 // The rig is a set of rings around the eye opening, 2N + 2 samples each in the order the
-// node walks its contour (sample 0 the outer corner, 1 to N the upper lid inwards, N + 1 the
-// inner corner, N + 2 to 2N + 1 the lower lid outwards): the inner lip (centre groups), the
-// lid edge (inner line), four between rings and the fold (outer line). The rest of the mesh
-// lies behind the eye, out of the rig's reach; the soft region moves a few of those points.
-// closeEye is 0.5, so every column is evaluated between its keys and every between group
-// is laid out and bulged.
+// node walks its contour (sample i at contour place i, ContourPlaces.h): the inner lip
+// (centre groups), the lid edge (inner line), four between rings and the fold (outer
+// line). The rest of the mesh lies behind the eye, out of the rig's reach; the soft region
+// moves a few of those points. closeEye is 0.5, so every column is evaluated between its
+// keys and every between group is laid out and bulged.
 #include <ImathMatrix.h>
 #include <ImathVec.h>
 #include <gxplatform/MessageLog.h>
@@ -27,6 +26,8 @@
 #include "NodeAttributeTree.h"
 #include "ValueFactory.h"
 #include "nodes/blinkShaper/BlinkShaperKeys.h"
+#include "nodes/blinkShaper/ContourPlaces.h"
+#include "nodes/blinkShaper/EyelidThresholds.h"
 #include "nodes/blinkShaper/MyNode.h"
 #include "runtime/GxValues.h"
 
@@ -43,7 +44,7 @@ public:
     static constexpr int kSoftRegionSize = 64;
 
     explicit BlinkBenchScene(const BlinkBenchSettings& settings)
-        : columns_(settings.columns), samples_(2 * settings.columns + 2) {
+        : columns_(settings.columns), samples_(blinkShaper::contourPlaceCount(settings.columns)) {
         gxplatform::resetScene();
         gxplatform::clearMessageLog();
         gxplatform::setMessageEcho(false);
@@ -202,9 +203,9 @@ private:
             stream.insert(stream.end(), payload.begin(), payload.end());
         };
         std::vector<int> upper, lower;
-        for (int b = 0; b < columns_; ++b) {
-            upper.push_back(columns_ - b);
-            lower.push_back(columns_ + 2 + b);
+        for (int k = 0; k < columns_; ++k) {
+            upper.push_back(blinkShaper::upperPlace(columns_, k));
+            lower.push_back(blinkShaper::lowerPlace(columns_, k));
         }
         for (const auto& [first, samples] : {std::make_pair(0, upper), std::make_pair(4, lower)}) {
             flat(first, samples, kEdge);
@@ -212,7 +213,8 @@ private:
             groups(first + 2, samples, kEdge + 1, kFold - 1);
             groups(first + 3, samples, 0, 0);
         }
-        for (const auto& [first, sample] : {std::make_pair(8, columns_ + 1), std::make_pair(11, 0)}) {
+        for (const auto& [first, sample] : {std::make_pair(8, blinkShaper::innerCornerPlace(columns_)),
+                                            std::make_pair(11, blinkShaper::outerCornerPlace(columns_))}) {
             stream.insert(stream.end(), {first, 2, vertex(kEdge, sample), vertex(kFold, sample)});
             groups(first + 1, {sample}, kEdge + 1, kFold - 1);
             groups(first + 2, {sample}, 0, 0);
@@ -222,7 +224,7 @@ private:
 
     // The fold above the middle of the upper lid pulls a patch of the sheet behind the eye.
     std::vector<std::int32_t> softRegionStream() const {
-        const int middle = columns_ - (columns_ / 2 + columns_ % 2 - 1);
+        const int middle = blinkShaper::upperPlace(columns_, blinkShaper::middleColumn(columns_));
         std::vector<std::int32_t> stream = {vertex(kFold, middle), vertex(kEdge, 0), kSoftRegionSize};
         for (int k = 0; k < kSoftRegionSize; ++k) stream.push_back(lidVertexCount() + k);
         return stream;

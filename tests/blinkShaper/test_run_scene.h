@@ -4,10 +4,9 @@
 // point of an eye's contour lies on the ray from the eye centre through the sphere
 // point at a chosen (u, v), so the keys the run must find are known in advance.
 //
-// An eye of N columns has 2N + 2 contour places: 0 the outer corner, 1 to N the upper
-// columns N - 1 down to 0, N + 1 the inner corner, N + 2 to 2N + 1 the lower columns
-// 0 up to N - 1. The eye's first 2N + 2 vertices are its base contour, the inner-line
-// vertex of each place in place order. How the layout fills a place's other lists is
+// An eye of N columns has 2N + 2 contour places, numbered as ContourPlaces.h says. The
+// eye's first 2N + 2 vertices are its base contour, the inner-line vertex of each place
+// in place order. How the layout fills a place's other lists is
 // the eye's PlaceLayout: with that vertex again, or with vertices of their own that
 // follow the base contour (RunSceneTest::placeVertices tells which).
 #include <gxplatform/SceneAttributes.h>
@@ -20,6 +19,7 @@
 
 #include "nodes/blinkShaper/BlinkShaperAttributes.h"
 #include "nodes/blinkShaper/BlinkShaperKeys.h"
+#include "nodes/blinkShaper/ContourPlaces.h"
 #include "nodes/blinkShaper/MyNode.h"
 #include "runtime/GxValues.h"
 #include "support/SceneFixture.h"
@@ -95,11 +95,13 @@ inline Imath::V2d placeUV(const EyeSpec& eye, Source source, int place) {
     const int n = eye.columns;
     const double shift = source == kOverOpen ? eye.overOpenShiftV : 0.0;
     const double middle = (n - 1) / 2.0;
-    if (place == 0) return Imath::V2d(1.0 + 0.02 * source, 2.0 + 0.1 * (n - 1 - middle) + 0.15);
-    if (place == n + 1) return Imath::V2d(1.0 - 0.02 * source, 2.0 - 0.1 * middle - 0.15);
-    const bool upper = place <= n;
-    const int column = upper ? n - place : place - n - 2;
-    const double v = 2.0 + 0.1 * (column - middle) + shift;
+    const blinkShaper::PlaceOwner owner = blinkShaper::placeOwner(n, place);
+    using blinkShaper::ContourPart;
+    if (owner.part == ContourPart::outerCorner)
+        return Imath::V2d(1.0 + 0.02 * source, 2.0 + 0.1 * (n - 1 - middle) + 0.15);
+    if (owner.part == ContourPart::innerCorner) return Imath::V2d(1.0 - 0.02 * source, 2.0 - 0.1 * middle - 0.15);
+    const bool upper = owner.part == ContourPart::upperColumn;
+    const double v = 2.0 + 0.1 * (owner.column - middle) + shift;
     return Imath::V2d(upper ? 1.0 + offsetOf(eye.upper, source) : 1.0 - offsetOf(eye.lower, source), v);
 }
 
@@ -108,12 +110,6 @@ inline Imath::V3d placePoint(const EyeSpec& eye, Source source, int place) {
     const Imath::V2d uv = placeUV(eye, source, place);
     return eye.center + spherePoint(uv.x, uv.y) * (eye.radius * eye.cvDistance);
 }
-
-// The contour place of upper column k, lower column k and the two corners.
-inline int upperPlace(int columns, int k) { return columns - k; }
-inline int lowerPlace(int columns, int k) { return columns + 2 + k; }
-inline int innerCornerPlace(int columns) { return columns + 1; }
-constexpr int kOuterCornerPlace = 0;
 
 // The vertices that the layout gives the lists of one contour place (for a corner, its
 // first and second vertex and its two groups).
@@ -189,12 +185,12 @@ inline std::vector<std::int32_t> layoutStream(const std::vector<PlaceVertices>& 
         groups(firstTag + 2, {place.centre});
     };
     std::vector<PlaceVertices> upper, lower;
-    for (int k = 0; k < n; ++k) upper.push_back(places[upperPlace(n, k)]);
-    for (int k = 0; k < n; ++k) lower.push_back(places[lowerPlace(n, k)]);
+    for (int k = 0; k < n; ++k) upper.push_back(places[blinkShaper::upperPlace(n, k)]);
+    for (int k = 0; k < n; ++k) lower.push_back(places[blinkShaper::lowerPlace(n, k)]);
     row(0, upper);
     row(4, lower);
-    corner(8, places[innerCornerPlace(n)]);
-    corner(11, places[kOuterCornerPlace]);
+    corner(8, places[blinkShaper::innerCornerPlace(n)]);
+    corner(11, places[blinkShaper::outerCornerPlace(n)]);
     return s;
 }
 
@@ -279,7 +275,7 @@ protected:
     // A curve of the source's places, its CVs in the space of `parent` (at the centre).
     MObject connectCurve(const EyeSpec& eye, int index, Source source, const MObject& parent, int extraCvs = 0) {
         gxplatform::CurveSpec curve;
-        for (int place = 0; place < 2 * eye.columns + 2; ++place)
+        for (int place = 0; place < blinkShaper::contourPlaceCount(eye.columns); ++place)
             curve.cvs.push_back(placePoint(eye, source, place) - eye.center);
         for (int extra = 0; extra < extraCvs; ++extra) curve.cvs.push_back(curve.cvs.back());
         const std::string name = "eye" + std::to_string(index) + "_" + kCurveNames[source];
@@ -314,7 +310,7 @@ private:
             record.points.push_back(point);
             return static_cast<int>(record.points.size() - 1);
         };
-        std::vector<PlaceVertices> places(static_cast<std::size_t>(2 * eye.columns + 2));
+        std::vector<PlaceVertices> places(static_cast<std::size_t>(blinkShaper::contourPlaceCount(eye.columns)));
         for (std::size_t place = 0; place < places.size(); ++place) {
             const int inner = append(placePoint(eye, kBase, static_cast<int>(place)));
             places[place] = PlaceVertices{inner, inner, {}, {inner}};
