@@ -36,6 +36,8 @@ void writeGroups(std::ostringstream& out, int tag, const IndexGroups& groups) {
     out << "]";
 }
 
+// Which member each tag fills, written out here rather than read from the layout table,
+// so that a wrong row of VertexLayoutLists.def fails these cases.
 std::string describe(const VertexLayout& l) {
     std::ostringstream out;
     writeList(out, 0, l.upInnerLine);
