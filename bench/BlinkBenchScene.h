@@ -30,6 +30,7 @@
 #include "nodes/blinkShaper/EyelidThresholds.h"
 #include "nodes/blinkShaper/MyNode.h"
 #include "runtime/GxValues.h"
+#include "tests/support/LayoutStreamWriter.h"
 
 struct BlinkBenchSettings {
     int vertexCount = 1000;  // the base mesh; raised to the rig's own vertices when smaller
@@ -185,41 +186,18 @@ private:
                             gxplatform::plug(node.thisMObject, std::string("eyesData[0].") + attribute));
     }
 
-    // The eye's vertices stream: per lid its edge, fold, between groups (rings 2 to 5) and
-    // centre groups (the lip); per corner its edge and fold vertex and the same groups.
+    // The eye's vertices stream: per lid column and per corner its edge and fold vertex,
+    // its between group (rings 2 to 5) and its centre group (the lip).
     std::vector<std::int32_t> layoutStream() const {
-        std::vector<std::int32_t> stream;
-        const auto flat = [&](int tag, const std::vector<int>& samples, int ring) {
-            stream.insert(stream.end(), {tag, static_cast<int>(samples.size())});
-            for (int s : samples) stream.push_back(vertex(ring, s));
-        };
-        const auto groups = [&](int tag, const std::vector<int>& samples, int firstRing, int lastRing) {
-            std::vector<std::int32_t> payload;
-            for (int s : samples) {
-                payload.push_back(lastRing - firstRing + 1);
-                for (int ring = firstRing; ring <= lastRing; ++ring) payload.push_back(vertex(ring, s));
-            }
-            stream.insert(stream.end(), {tag, static_cast<int>(payload.size())});
-            stream.insert(stream.end(), payload.begin(), payload.end());
-        };
-        std::vector<int> upper, lower;
-        for (int k = 0; k < columns_; ++k) {
-            upper.push_back(blinkShaper::upperPlace(columns_, k));
-            lower.push_back(blinkShaper::lowerPlace(columns_, k));
+        std::vector<layoutWriter::PlaceVertices> places;
+        for (int sample = 0; sample < samples_; ++sample) {
+            layoutWriter::PlaceVertices& place = places.emplace_back();
+            place.inner = vertex(kEdge, sample);
+            place.outer = vertex(kFold, sample);
+            place.centre = {vertex(0, sample)};
+            for (int ring = kEdge + 1; ring < kFold; ++ring) place.between.push_back(vertex(ring, sample));
         }
-        for (const auto& [first, samples] : {std::make_pair(0, upper), std::make_pair(4, lower)}) {
-            flat(first, samples, kEdge);
-            flat(first + 1, samples, kFold);
-            groups(first + 2, samples, kEdge + 1, kFold - 1);
-            groups(first + 3, samples, 0, 0);
-        }
-        for (const auto& [first, sample] : {std::make_pair(8, blinkShaper::innerCornerPlace(columns_)),
-                                            std::make_pair(11, blinkShaper::outerCornerPlace(columns_))}) {
-            stream.insert(stream.end(), {first, 2, vertex(kEdge, sample), vertex(kFold, sample)});
-            groups(first + 1, {sample}, kEdge + 1, kFold - 1);
-            groups(first + 2, {sample}, 0, 0);
-        }
-        return stream;
+        return layoutWriter::writeLayout(layoutWriter::layoutOfPlaces(columns_, places));
     }
 
     // The fold above the middle of the upper lid pulls a patch of the sheet behind the eye.
