@@ -26,8 +26,8 @@ def _rows(fileName, pattern):
 def _layoutLists():
     rows = [LayoutList(int(tag), name, kind == "IndexList", part, field)
             for tag, name, kind, part, field in _rows("VertexLayoutLists.def", _LAYOUT_ROW)]
-    if [row.tag for row in rows] != list(range(len(rows))):
-        raise ValueError("VertexLayoutLists.def: the rows do not run from tag 0 up")
+    if not rows or [row.tag for row in rows] != list(range(len(rows))):
+        raise ValueError("VertexLayoutLists.def: no rows that run from tag 0 up")
     return rows
 
 
