@@ -4,12 +4,11 @@
 // soft region, and a base mesh of any size whose first vertices are the rig's.
 //
 // The rig is a set of rings around the eye opening, 2N + 2 samples each in the order the
-// node walks its contour (sample 0 the outer corner, 1 to N the upper lid inwards, N + 1 the
-// inner corner, N + 2 to 2N + 1 the lower lid outwards): the inner lip (centre groups), the
-// lid edge (inner line), four between rings and the fold (outer line). The rest of the mesh
-// lies behind the eye, out of the rig's reach; the soft region moves a few of those points.
-// closeEye is 0.5, so every column is evaluated between its keys and every between group
-// is laid out and bulged.
+// node walks its contour (sample i at contour place i, ContourPlaces.h): the inner lip
+// (centre groups), the lid edge (inner line), four between rings and the fold (outer
+// line). The rest of the mesh lies behind the eye, out of the rig's reach; the soft region
+// moves a few of those points. closeEye is 0.5, so every column is evaluated between its
+// keys and every between group is laid out and bulged.
 #include <ImathMatrix.h>
 #include <ImathVec.h>
 #include <gxplatform/MessageLog.h>
@@ -27,8 +26,11 @@
 #include "NodeAttributeTree.h"
 #include "ValueFactory.h"
 #include "nodes/blinkShaper/BlinkShaperKeys.h"
+#include "nodes/blinkShaper/ContourPlaces.h"
+#include "nodes/blinkShaper/EyelidThresholds.h"
 #include "nodes/blinkShaper/MyNode.h"
 #include "runtime/GxValues.h"
+#include "tests/support/LayoutStreamWriter.h"
 
 struct BlinkBenchSettings {
     int vertexCount = 1000;  // the base mesh; raised to the rig's own vertices when smaller
@@ -43,7 +45,7 @@ public:
     static constexpr int kSoftRegionSize = 64;
 
     explicit BlinkBenchScene(const BlinkBenchSettings& settings)
-        : columns_(settings.columns), samples_(2 * settings.columns + 2) {
+        : columns_(settings.columns), samples_(blinkShaper::contourPlaceCount(settings.columns)) {
         gxplatform::resetScene();
         gxplatform::clearMessageLog();
         gxplatform::setMessageEcho(false);
@@ -184,45 +186,23 @@ private:
                             gxplatform::plug(node.thisMObject, std::string("eyesData[0].") + attribute));
     }
 
-    // The eye's vertices stream: per lid its edge, fold, between groups (rings 2 to 5) and
-    // centre groups (the lip); per corner its edge and fold vertex and the same groups.
+    // The eye's vertices stream: per lid column and per corner its edge and fold vertex,
+    // its between group (rings 2 to 5) and its centre group (the lip).
     std::vector<std::int32_t> layoutStream() const {
-        std::vector<std::int32_t> stream;
-        const auto flat = [&](int tag, const std::vector<int>& samples, int ring) {
-            stream.insert(stream.end(), {tag, static_cast<int>(samples.size())});
-            for (int s : samples) stream.push_back(vertex(ring, s));
-        };
-        const auto groups = [&](int tag, const std::vector<int>& samples, int firstRing, int lastRing) {
-            std::vector<std::int32_t> payload;
-            for (int s : samples) {
-                payload.push_back(lastRing - firstRing + 1);
-                for (int ring = firstRing; ring <= lastRing; ++ring) payload.push_back(vertex(ring, s));
-            }
-            stream.insert(stream.end(), {tag, static_cast<int>(payload.size())});
-            stream.insert(stream.end(), payload.begin(), payload.end());
-        };
-        std::vector<int> upper, lower;
-        for (int b = 0; b < columns_; ++b) {
-            upper.push_back(columns_ - b);
-            lower.push_back(columns_ + 2 + b);
+        std::vector<layoutWriter::PlaceVertices> places;
+        for (int sample = 0; sample < samples_; ++sample) {
+            layoutWriter::PlaceVertices& place = places.emplace_back();
+            place.inner = vertex(kEdge, sample);
+            place.outer = vertex(kFold, sample);
+            place.centre = {vertex(0, sample)};
+            for (int ring = kEdge + 1; ring < kFold; ++ring) place.between.push_back(vertex(ring, sample));
         }
-        for (const auto& [first, samples] : {std::make_pair(0, upper), std::make_pair(4, lower)}) {
-            flat(first, samples, kEdge);
-            flat(first + 1, samples, kFold);
-            groups(first + 2, samples, kEdge + 1, kFold - 1);
-            groups(first + 3, samples, 0, 0);
-        }
-        for (const auto& [first, sample] : {std::make_pair(8, columns_ + 1), std::make_pair(11, 0)}) {
-            stream.insert(stream.end(), {first, 2, vertex(kEdge, sample), vertex(kFold, sample)});
-            groups(first + 1, {sample}, kEdge + 1, kFold - 1);
-            groups(first + 2, {sample}, 0, 0);
-        }
-        return stream;
+        return layoutWriter::writeLayout(layoutWriter::layoutOfPlaces(columns_, places));
     }
 
     // The fold above the middle of the upper lid pulls a patch of the sheet behind the eye.
     std::vector<std::int32_t> softRegionStream() const {
-        const int middle = columns_ - (columns_ / 2 + columns_ % 2 - 1);
+        const int middle = blinkShaper::upperPlace(columns_, blinkShaper::middleColumn(columns_));
         std::vector<std::int32_t> stream = {vertex(kFold, middle), vertex(kEdge, 0), kSoftRegionSize};
         for (int k = 0; k < kSoftRegionSize; ++k) stream.push_back(lidVertexCount() + k);
         return stream;

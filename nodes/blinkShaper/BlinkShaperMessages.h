@@ -17,17 +17,9 @@ constexpr const char* kHelpLine = "90";
 constexpr const char* kRunSource = "./blinkShaper__eyes__run";
 constexpr const char* kDeformSource = "./blinkShaper__eyes__deform";
 
-// Lines of the vertex-layout size checks, in the order the checks run (kRunSource).
-constexpr const char* kUpInnerLineLine = "41";
-constexpr const char* kUpOuterLineLine = "42";
-constexpr const char* kUpBetweenPointsLine = "43";
-constexpr const char* kUpCenterPointsLine = "44";
-constexpr const char* kLowInnerLineLine = "45";
-constexpr const char* kLowOuterLineLine = "46";
-constexpr const char* kLowBetweenPointsLine = "47";
-constexpr const char* kLowCenterPointsLine = "48";
-constexpr const char* kInCornerLine = "51";
-constexpr const char* kOutCornerLine = "52";
+// The lines of the vertex-layout size checks (kRunSource) and the names of the
+// vertex-layout lists, as the size and index texts print them, are columns of
+// VertexLayoutLists.def.
 
 // The curve pass's assert after a lid curve that could not be read (kRunSource); its
 // text is the curve status's error string.
@@ -40,18 +32,6 @@ constexpr const char* kIntersectorFailedText = "MNurbsIntersector::create FAILED
 // mismatch of the two drive curves (kDeformSource); its text is the status's error string.
 constexpr const char* kDriveCurvesLine = "34";
 
-// The names of the vertex-layout lists as the size texts print them.
-constexpr const char* kUpInnerLineName = "upInnerLine";
-constexpr const char* kUpOuterLineName = "upOuterLine";
-constexpr const char* kUpBetweenPointsName = "upBetweenPoints";
-constexpr const char* kUpCenterPointsName = "upCenterPoints";
-constexpr const char* kLowInnerLineName = "lowInnerLine";
-constexpr const char* kLowOuterLineName = "lowOuterLine";
-constexpr const char* kLowBetweenPointsName = "lowBetweenPoints";
-constexpr const char* kLowCenterPointsName = "lowCenterPoints";
-constexpr const char* kInCornerName = "inCorner";
-constexpr const char* kOutCornerName = "outCorner";
-
 // The expected count in the text of an upInnerLine without entries.
 constexpr int kNoColumnsExpected = -1;
 
@@ -61,10 +41,6 @@ constexpr int kNoColumnsExpected = -1;
 constexpr const char* kLayoutVertexLine = "53";
 constexpr const char* kStartLineLine = "151";
 constexpr const char* kSoftRegionVertexLine = "161";
-constexpr const char* kInBetweenPointsName = "inBetweenPoints";
-constexpr const char* kInCenterPointsName = "inCenterPoints";
-constexpr const char* kOutBetweenPointsName = "outBetweenPoints";
-constexpr const char* kOutCenterPointsName = "outCenterPoints";
 constexpr const char* kSoftRegionName = "softRegion";
 
 // Guards of the deformation pass (kDeformSource): a vertex index outside the record's

@@ -2,6 +2,7 @@
 
 #include "nodes/blinkShaper/BlinkShaperMessages.h"
 #include "nodes/blinkShaper/VertexIndexRange.h"
+#include "nodes/blinkShaper/VertexLayout.h"
 
 namespace blinkShaper {
 namespace {
@@ -14,14 +15,16 @@ struct ListNames {
     const char* center;
 };
 
-constexpr ListNames kUpperNames{text::kUpInnerLineName, text::kUpOuterLineName, text::kUpBetweenPointsName,
-                                text::kUpCenterPointsName};
-constexpr ListNames kLowerNames{text::kLowInnerLineName, text::kLowOuterLineName, text::kLowBetweenPointsName,
-                                text::kLowCenterPointsName};
-constexpr ListNames kInCornerNames{text::kInCornerName, text::kInCornerName, text::kInBetweenPointsName,
-                                   text::kInCenterPointsName};
-constexpr ListNames kOutCornerNames{text::kOutCornerName, text::kOutCornerName, text::kOutBetweenPointsName,
-                                    text::kOutCenterPointsName};
+constexpr ListNames namesOf(ContourPart part) {
+    return {listFilling(part, ContourField::innerVertex).name, listFilling(part, ContourField::outerVertex).name,
+            listFilling(part, ContourField::betweenVertices).name,
+            listFilling(part, ContourField::centerVertices).name};
+}
+
+constexpr ListNames kUpperNames = namesOf(ContourPart::upperColumn);
+constexpr ListNames kLowerNames = namesOf(ContourPart::lowerColumn);
+constexpr ListNames kInCornerNames = namesOf(ContourPart::innerCorner);
+constexpr ListNames kOutCornerNames = namesOf(ContourPart::outerCorner);
 
 class PointRange {
 public:

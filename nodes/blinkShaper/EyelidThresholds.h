@@ -25,10 +25,6 @@ constexpr double kOverDirectionOffsetScale = 0.1;
 // getCurveCVs' expected count that turns the count check off.
 constexpr int kAnyCvCount = -1;
 
-// Points per lid curve and per working curve: the outer corner, N upper columns, the
-// inner corner and N lower columns.
-constexpr int contourPointCount(int columnCount) { return 2 * columnCount + 2; }
-
 // The middle column that carries both lid blocks and the start line: ceil(N / 2) - 1.
 constexpr int middleColumn(int columnCount) { return columnCount / 2 + columnCount % 2 - 1; }
 

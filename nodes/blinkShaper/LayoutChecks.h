@@ -1,7 +1,7 @@
 #pragma once
 // The checks of an eye's parsed vertex layout, made before anything of it is stored:
-// first the ten size checks, in their fixed order; then every vertex index that the
-// rig will keep, against the base points.
+// first the ten size checks, in the tag order of their lists (VertexLayoutLists.def);
+// then every vertex index that the rig will keep, against the base points.
 #include <cstddef>
 #include <optional>
 

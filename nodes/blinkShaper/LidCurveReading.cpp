@@ -5,7 +5,7 @@
 
 #include "nodes/blinkShaper/BlinkShaperKeys.h"
 #include "nodes/blinkShaper/BlinkShaperMessages.h"
-#include "nodes/blinkShaper/EyelidThresholds.h"
+#include "nodes/blinkShaper/ContourPlaces.h"
 
 namespace blinkShaper {
 
@@ -44,19 +44,23 @@ MStatus getCurveCVs(MFnDependencyNode& node, MPlug& elementPlug, MString attribu
 }
 
 CurvePoints baseContour(const EyeRig& rig, const std::vector<Imath::V3d>& basePoints) {
-    CurvePoints contour;
-    contour.reserve(static_cast<std::size_t>(contourPointCount(rig.columnCount)));
-    contour.push_back(basePointOf(rig.corners[1], basePoints));
-    for (auto column = rig.upperColumns.rbegin(); column != rig.upperColumns.rend(); ++column)
-        contour.push_back(basePointOf(*column, basePoints));
-    contour.push_back(basePointOf(rig.corners[0], basePoints));
-    for (const EyelidColumn& column : rig.lowerColumns) contour.push_back(basePointOf(column, basePoints));
+    const int n = rig.columnCount;
+    CurvePoints contour(static_cast<std::size_t>(contourPlaceCount(n)));
+    const auto place = [&](int at, const ContourPoint& point) {
+        contour[static_cast<std::size_t>(at)] = basePointOf(point, basePoints);
+    };
+    place(outerCornerPlace(n), rig.corners[1]);
+    place(innerCornerPlace(n), rig.corners[0]);
+    for (int k = 0; k < n; ++k) {
+        place(upperPlace(n, k), rig.upperColumns[static_cast<std::size_t>(k)]);
+        place(lowerPlace(n, k), rig.lowerColumns[static_cast<std::size_t>(k)]);
+    }
     return contour;
 }
 
 MStatus readWorkingCurves(MFnDependencyNode& node, MPlug& elementPlug, const EyeRig& rig,
                           const std::vector<Imath::V3d>& basePoints, bool movableCurves, WorkingCurves& curves) {
-    const int expected = contourPointCount(rig.columnCount);
+    const int expected = contourPlaceCount(rig.columnCount);
     MStatus status(MStatus::kSuccess);
     MPointArray points;
     const auto read = [&](const char* attributeName, WorkingCurve curve) {

@@ -31,8 +31,8 @@ MStatus getCurveCVs(MFnDependencyNode& node, MPlug& elementPlug, MString attribu
 MStatus readWorkingCurves(MFnDependencyNode& node, MPlug& elementPlug, const EyeRig& rig,
                           const std::vector<Imath::V3d>& basePoints, bool movableCurves, WorkingCurves& curves);
 
-// Curve 4: the base points of the outer corner's inner vertex, of upper columns N - 1
-// down to 0, of the inner corner and of lower columns 0 up to N - 1 (2N + 2 points).
+// Curve 4: the base point of every contour place's inner vertex, at its place
+// (ContourPlaces.h): 2N + 2 points for a laid-out rig.
 CurvePoints baseContour(const EyeRig& rig, const std::vector<Imath::V3d>& basePoints);
 
 }  // namespace blinkShaper

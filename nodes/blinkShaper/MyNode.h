@@ -14,6 +14,10 @@
 //                                                            ContourPoint.h, LidBlock.h)
 //   softRegions' record                                      SoftRegionRecord.h
 //   every text the library shows                             BlinkShaperMessages.h/.cpp
+//   the vertex layout's lists: tags, names, size checks and  VertexLayoutLists.def, read
+//   the contour point fields they fill                       through VertexLayout.h
+//   the contour place of every column and corner             ContourPlaces.def, read
+//                                                            through ContourPlaces.h
 //   the script editor's info line                            ReportInfo.h/.cpp
 #include <ImathVec.h>
 #include <maya/MOpenCLAutoPtr.h>

@@ -3,6 +3,7 @@
 
 #include <maya/MPoint.h>
 
+#include "nodes/blinkShaper/ContourPlaces.h"
 #include "nodes/blinkShaper/EyelidThresholds.h"
 
 namespace blinkShaper {
@@ -50,11 +51,11 @@ void setupColumnKeys(EyelidColumn& column, const Imath::V2f& closeUV, float clos
 void projectEyeContour(EyeRig& rig, const MNurbsIntersector& intersector, const WorkingCurves& curves) {
     const int n = rig.columnCount;
     MPointOnNurbs pointOnSurface;
-    for (int b = 0; b < n; ++b)
-        projectOntoSphere(rig.upperColumns[static_cast<std::size_t>(b)], n - b, intersector, rig, curves,
+    for (int k = 0; k < n; ++k)
+        projectOntoSphere(rig.upperColumns[static_cast<std::size_t>(k)], upperPlace(n, k), intersector, rig, curves,
                           pointOnSurface);
-    for (int b = 0; b < n; ++b)
-        projectOntoSphere(rig.lowerColumns[static_cast<std::size_t>(b)], n + 2 + b, intersector, rig, curves,
+    for (int k = 0; k < n; ++k)
+        projectOntoSphere(rig.lowerColumns[static_cast<std::size_t>(k)], lowerPlace(n, k), intersector, rig, curves,
                           pointOnSurface);
     for (int k = 0; k < n; ++k) {
         EyelidColumn& upper = rig.upperColumns[static_cast<std::size_t>(k)];
@@ -64,8 +65,8 @@ void projectEyeContour(EyeRig& rig, const MNurbsIntersector& intersector, const 
         setupColumnKeys(upper, closeUV, closeDistance);
         setupColumnKeys(lower, closeUV, closeDistance);
     }
-    projectOntoSphere(rig.corners[0], n + 1, intersector, rig, curves, pointOnSurface);
-    projectOntoSphere(rig.corners[1], 0, intersector, rig, curves, pointOnSurface);
+    projectOntoSphere(rig.corners[0], innerCornerPlace(n), intersector, rig, curves, pointOnSurface);
+    projectOntoSphere(rig.corners[1], outerCornerPlace(n), intersector, rig, curves, pointOnSurface);
 }
 
 }  // namespace blinkShaper

@@ -31,8 +31,9 @@ void projectOntoSphere(ContourPoint& point, int contourIndex, const MNurbsInters
 // Stores the shared closed key, then the column's steps and gaps from its keys.
 void setupColumnKeys(EyelidColumn& column, const Imath::V2f& closeUV, float closeDistance);
 
-// Projects every column and both corners (each curve holding 2N + 2 points), then
-// gives every column pair its shared closed key: the mean of the two projections.
+// Projects every column and both corners from the curve points at their contour places
+// (ContourPlaces.h; each curve holding 2N + 2 points), then gives every column pair its
+// shared closed key: the mean of the two projections.
 void projectEyeContour(EyeRig& rig, const MNurbsIntersector& intersector, const WorkingCurves& curves);
 
 }  // namespace blinkShaper

@@ -5,49 +5,6 @@ namespace blinkShaper {
 
 namespace {
 
-constexpr std::uint32_t kLastTag = 13;
-
-// The flat list of `tag`, or null for a group tag.
-IndexList* flatList(VertexLayout& layout, std::uint32_t tag) {
-    switch (tag) {
-        case 0:
-            return &layout.upInnerLine;
-        case 1:
-            return &layout.upOuterLine;
-        case 4:
-            return &layout.lowInnerLine;
-        case 5:
-            return &layout.lowOuterLine;
-        case 8:
-            return &layout.inCorner;
-        case 11:
-            return &layout.outCorner;
-        default:
-            return nullptr;
-    }
-}
-
-IndexGroups& groupList(VertexLayout& layout, std::uint32_t tag) {
-    switch (tag) {
-        case 2:
-            return layout.upBetweenPoints;
-        case 3:
-            return layout.upCenterPoints;
-        case 6:
-            return layout.lowBetweenPoints;
-        case 7:
-            return layout.lowCenterPoints;
-        case 9:
-            return layout.inBetweenPoints;
-        case 10:
-            return layout.inCenterPoints;
-        case 12:
-            return layout.outBetweenPoints;
-        default:
-            return layout.outCenterPoints;
-    }
-}
-
 IndexList readValues(IntStreamReader& reader, std::int64_t count) {
     IndexList values;
     values.reserve(static_cast<std::size_t>(count));
@@ -57,12 +14,12 @@ IndexList readValues(IntStreamReader& reader, std::int64_t count) {
 
 // Applies one section whose payload (`count` values, inside the stream) starts at the
 // reader's cursor, and moves the cursor past it. False when the parse must stop.
-bool applySection(VertexLayout& layout, std::uint32_t tag, IntStreamReader& reader, std::int64_t count) {
-    if (IndexList* flat = flatList(layout, tag)) {
-        *flat = readValues(reader, count);
+bool applySection(VertexLayout& layout, const LayoutList& list, IntStreamReader& reader, std::int64_t count) {
+    if (list.flat) {
+        layout.*list.flat = readValues(reader, count);
         return true;
     }
-    const bool complete = parseIndexGroups(groupList(layout, tag), reader, count);
+    const bool complete = parseIndexGroups(layout.*list.groups, reader, count);
     reader.skip(count);
     return complete;
 }
@@ -78,8 +35,10 @@ VertexLayout parseVertexLayout(const std::vector<std::int32_t>& stream) {
         if (count < -1) break;  // the section would not end after its start
         const std::int64_t payload = count < 0 ? 0 : count;
         if (!reader.hasMore(payload)) break;
-        if (static_cast<std::uint32_t>(tag) > kLastTag) break;
-        if (!applySection(layout, static_cast<std::uint32_t>(tag), reader, payload)) break;
+        // Read unsigned, every negative tag lies past the last list too.
+        const auto row = static_cast<std::uint32_t>(tag);
+        if (row >= static_cast<std::uint32_t>(kLayoutListCount)) break;
+        if (!applySection(layout, kLayoutLists[row], reader, payload)) break;
         if (count < 0) break;  // the next header would start at this count: a tag of -1
     }
     return layout;

@@ -1,15 +1,15 @@
 #pragma once
 // The per-eye `vertices` stream: sections of (tag, count, count payload values) laid end
-// to end. Flat tags (0, 1, 4, 5, 8, 11) replace their list with the payload; group tags
-// replace theirs with the run of (n, n indices) groups in the payload. A later section
-// of a tag replaces what an earlier one built.
+// to end. The tag names the list (VertexLayoutLists.def): a flat list's section replaces
+// it with the payload, a group list's with the run of (n, n indices) groups in the
+// payload. A later section of a tag replaces what an earlier one built.
 //
-// The parse stops silently, keeping what earlier sections gave, at: a tag above 13 or
-// negative; a count of -2 or less; a section whose payload runs past the stream's end;
-// a header with fewer than two values left. A count of -1 applies an empty payload and
-// stops (the next header would begin at the count itself, a tag of -1). A group may
-// take values of the next section, but not values past the stream's end: such a group
-// is dropped, the groups before it stay, and the parse stops.
+// The parse stops silently, keeping what earlier sections gave, at: a tag of no list
+// (above 13, or negative); a count of -2 or less; a section whose payload runs past the
+// stream's end; a header with fewer than two values left. A count of -1 applies an empty
+// payload and stops (the next header would begin at the count itself, a tag of -1). A
+// group may take values of the next section, but not values past the stream's end: such
+// a group is dropped, the groups before it stay, and the parse stops.
 #include <cstdint>
 #include <vector>
 

@@ -1,7 +1,7 @@
 #pragma once
 // The seven working curves of one eye's curve pass: point i of each belongs to contour
-// place i (0 the outer corner, 1 to N the upper columns N - 1 down to 0, N + 1 the inner
-// corner, N + 2 to 2N + 1 the lower columns 0 up to N - 1). They live for the eye's turn.
+// place i, the column or corner that ContourPlaces.h puts there. They live for the
+// eye's turn.
 #include <ImathVec.h>
 
 #include <array>

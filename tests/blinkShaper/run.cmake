@@ -1,7 +1,9 @@
 # The solver up to the deform pass: the two integer streams, the layout checks, the
-# soft-region records, the curve reading and projection, and the run driver.
+# contour numbering, the soft-region records, the curve reading and projection, and the
+# run driver.
 gx_add_test(blink_shaper_run_tests
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/test_layout_stream.cpp
+          ${CMAKE_CURRENT_LIST_DIR}/test_contour_places.cpp
           ${CMAKE_CURRENT_LIST_DIR}/test_layout_checks.cpp
           ${CMAKE_CURRENT_LIST_DIR}/test_soft_region_stream.cpp
           ${CMAKE_CURRENT_LIST_DIR}/test_projection_start_line.cpp

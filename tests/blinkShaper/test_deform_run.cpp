@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "DeformRunScene.h"
+#include "nodes/blinkShaper/ContourPlaces.h"
 
 namespace {
 
@@ -27,8 +28,8 @@ protected:
         eyeValue<GxDouble>(0, key::kCloseLine)->value = closeLine;
     }
     // The contour places of the first eye's columns, and their inner-line vertices.
-    int upperPlace(int column) const { return runScene::upperPlace(spec.columns, column); }
-    int lowerPlace(int column) const { return runScene::lowerPlace(spec.columns, column); }
+    int upperPlace(int column) const { return blinkShaper::upperPlace(spec.columns, column); }
+    int lowerPlace(int column) const { return blinkShaper::lowerPlace(spec.columns, column); }
     int upperVertex(int column) const { return placeVertices(0, upperPlace(column)).inner; }
     int lowerVertex(int column) const { return placeVertices(0, lowerPlace(column)).inner; }
     Imath::V3d world(int vertex) const { return record.points[static_cast<std::size_t>(vertex)] * record.matrix; }

@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "DeformRunScene.h"
+#include "nodes/blinkShaper/ContourPlaces.h"
 
 namespace {
 
@@ -124,17 +125,17 @@ protected:
         addSoftRegion();
         // Weights below 1 where they count: the bulge of a between vertex, a corner group
         // vertex blended part way, soft-region vertices.
-        const int middleUpper = runScene::upperPlace(kEyes[0].columns, 1);
+        const int middleUpper = blinkShaper::upperPlace(kEyes[0].columns, 1);
         weights[between(0, middleUpper, 1)] = 0.5f;
         weights[between(0, middleUpper, 2)] = 0.0f;
-        weights[between(1, runScene::innerCornerPlace(kEyes[1].columns), 1)] = 0.5f;
-        weights[placeVertices(0, runScene::kOuterCornerPlace).centre[0]] = 0.25f;
+        weights[between(1, blinkShaper::innerCornerPlace(kEyes[1].columns), 1)] = 0.5f;
+        weights[placeVertices(0, blinkShaper::outerCornerPlace(kEyes[0].columns)).centre[0]] = 0.25f;
     }
 
     // Anchor A is eye 0's upper column 1 inner vertex, anchor B a vertex above the eye
     // that nothing else moves; the group has weights 1, 0.5 and 0.
     void addSoftRegion() {
-        softAnchorA = placeVertices(0, runScene::upperPlace(kEyes[0].columns, 1)).inner;
+        softAnchorA = placeVertices(0, blinkShaper::upperPlace(kEyes[0].columns, 1)).inner;
         softAnchorB = addPoint(Imath::V3d(0.0, 1.6, 0.9));
         softGroup = {addPoint(Imath::V3d(0.3, 1.45, 1.1)), addPoint(Imath::V3d(-0.3, 1.5, 1.0)),
                      addPoint(Imath::V3d(0.0, 1.7, 0.7))};
@@ -198,8 +199,8 @@ protected:
     // The closed key of column k: midway in uv between its two base points.
     static Imath::V2d closedUV(const EyeSpec& eye, int k) {
         const int n = eye.columns;
-        return (placeUV(eye, runScene::kBase, runScene::upperPlace(n, k)) +
-                placeUV(eye, runScene::kBase, runScene::lowerPlace(n, k))) *
+        return (placeUV(eye, runScene::kBase, blinkShaper::upperPlace(n, k)) +
+                placeUV(eye, runScene::kBase, blinkShaper::lowerPlace(n, k))) *
                0.5;
     }
     static void keysOf(const EyeSpec& eye, int place, const Source (&sources)[3], Imath::V2d (&keys)[3]) {
@@ -209,7 +210,7 @@ protected:
     void expectColumn(Expected& expected, int e, int k, bool upperLid, const Pose& pose) {
         const EyeSpec& eye = kEyes[e];
         const int n = eye.columns;
-        const int place = upperLid ? runScene::upperPlace(n, k) : runScene::lowerPlace(n, k);
+        const int place = upperLid ? blinkShaper::upperPlace(n, k) : blinkShaper::lowerPlace(n, k);
         const PlaceVertices& v = placeVertices(e, place);
         const std::string label =
             "eye " + std::to_string(e) + (upperLid ? " upper" : " lower") + " column " + std::to_string(k);
@@ -217,7 +218,7 @@ protected:
 
         // The lid point on the keys of the column its position names.
         const double position = upperLid ? pose.upperLid : pose.lowerLid;
-        const int pathPlace = position > 0.0 ? runScene::upperPlace(n, k) : runScene::lowerPlace(n, k);
+        const int pathPlace = position > 0.0 ? blinkShaper::upperPlace(n, k) : blinkShaper::lowerPlace(n, k);
         Imath::V2d lidKeys[3];
         keysOf(eye, pathPlace, {runScene::kBase, runScene::kOpen, runScene::kOverOpen}, lidKeys);
         lidKeys[0] = closedUV(eye, k);
@@ -269,11 +270,11 @@ protected:
     void expectCorner(Expected& expected, int e, bool innerCorner, const Pose& pose) const {
         const EyeSpec& eye = kEyes[e];
         const int n = eye.columns;
-        const int place = innerCorner ? runScene::innerCornerPlace(n) : runScene::kOuterCornerPlace;
+        const int place = innerCorner ? blinkShaper::innerCornerPlace(n) : blinkShaper::outerCornerPlace(n);
         const int neighbour = innerCorner ? 0 : n - 1;
         const PlaceVertices& v = placeVertices(e, place);
-        const PlaceVertices& upper = placeVertices(e, runScene::upperPlace(n, neighbour));
-        const PlaceVertices& lower = placeVertices(e, runScene::lowerPlace(n, neighbour));
+        const PlaceVertices& upper = placeVertices(e, blinkShaper::upperPlace(n, neighbour));
+        const PlaceVertices& lower = placeVertices(e, blinkShaper::lowerPlace(n, neighbour));
         const std::string label = "eye " + std::to_string(e) + (innerCorner ? " inner corner" : " outer corner");
 
         Imath::V2d innerKeys[3];
@@ -333,8 +334,8 @@ TEST_P(DeformWholeRig, EveryVertexLandsWhereTheGeometryPutsIt) {
         for (int e = 0; e < 2; ++e)
             for (int k = 0; k < kEyes[e].columns; ++k) {
                 const int n = kEyes[e].columns;
-                EXPECT_EQ(record.points[placeVertices(e, runScene::upperPlace(n, k)).inner],
-                          record.points[placeVertices(e, runScene::lowerPlace(n, k)).inner])
+                EXPECT_EQ(record.points[placeVertices(e, blinkShaper::upperPlace(n, k)).inner],
+                          record.points[placeVertices(e, blinkShaper::lowerPlace(n, k)).inner])
                     << "eye " << e << " column " << k;
             }
     }

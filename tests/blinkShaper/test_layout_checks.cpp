@@ -105,6 +105,10 @@ const Case kVertexCases[] = {
      "[inCenterPoints] contains vertex 31, and there should be 0 to 29 (basePoints)"},
     {"outBetweenPoints", [](VertexLayout& l) { l.outBetweenPoints[0].push_back(40); }, "53",
      "[outBetweenPoints] contains vertex 40, and there should be 0 to 29 (basePoints)"},
+    {"inBetweenPoints", [](VertexLayout& l) { l.inBetweenPoints[0] = {30}; }, "53",
+     "[inBetweenPoints] contains vertex 30, and there should be 0 to 29 (basePoints)"},
+    {"outCenterPoints", [](VertexLayout& l) { l.outCenterPoints = {{-1}}; }, "53",
+     "[outCenterPoints] contains vertex -1, and there should be 0 to 29 (basePoints)"},
     {"flat lists are named before group lists",
      [](VertexLayout& l) {
          l.upBetweenPoints[0][0] = 50;

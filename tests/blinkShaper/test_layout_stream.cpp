@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "nodes/blinkShaper/VertexLayoutStream.h"
+#include "tests/support/LayoutStreamWriter.h"
 
 namespace {
 
@@ -36,6 +37,8 @@ void writeGroups(std::ostringstream& out, int tag, const IndexGroups& groups) {
     out << "]";
 }
 
+// Which member each tag fills, written out here rather than read from the layout table,
+// so that a wrong row of VertexLayoutLists.def fails these cases.
 std::string describe(const VertexLayout& l) {
     std::ostringstream out;
     writeList(out, 0, l.upInnerLine);
@@ -108,5 +111,47 @@ INSTANTIATE_TEST_SUITE_P(Rows, LayoutStream, ::testing::ValuesIn(kCases), [](con
         if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
     return name;
 });
+
+// The writer that the tests and benchmarks build their streams with.
+TEST(LayoutStreamWriter, WritesSectionsThatParseBack) {
+    VertexLayout layout;
+    layout.upInnerLine = {1, 2};
+    layout.upOuterLine = {3};
+    layout.upBetweenPoints = {{4, 5}, {}, {6}};
+    layout.lowCenterPoints = {{}};
+    layout.inCorner = {7, 8};
+    layout.outCenterPoints = {{9}, {10, 11}};
+    // Every tag in order, an empty list as a section of count 0.
+    const std::vector<std::int32_t> sections[] = {{0, 2, 1, 2},
+                                                  {1, 1, 3},
+                                                  {2, 6, 2, 4, 5, 0, 1, 6},
+                                                  {3, 0},
+                                                  {4, 0},
+                                                  {5, 0},
+                                                  {6, 0},
+                                                  {7, 1, 0},
+                                                  {8, 2, 7, 8},
+                                                  {9, 0},
+                                                  {10, 0},
+                                                  {11, 0},
+                                                  {12, 0},
+                                                  {13, 5, 1, 9, 2, 10, 11}};
+    std::vector<std::int32_t> expected;
+    for (const auto& section : sections) expected.insert(expected.end(), section.begin(), section.end());
+    const std::vector<std::int32_t> stream = layoutWriter::writeLayout(layout);
+    EXPECT_EQ(stream, expected);
+    EXPECT_EQ(describe(blinkShaper::parseVertexLayout(stream)), describe(layout));
+}
+
+// Two columns; place p has inner vertex 10p, outer 10p + 1, centre group {10p + 2} and
+// between group {10p + 3, 10p + 4}. Places 1 and 2 are upper columns 1 and 0, place 3
+// the inner corner, places 4 and 5 lower columns 0 and 1, place 0 the outer corner.
+TEST(LayoutStreamWriter, SpreadsEachContourPlaceOverItsLists) {
+    std::vector<layoutWriter::PlaceVertices> places;
+    for (int p = 0; p < 6; ++p) places.push_back({10 * p, 10 * p + 1, {10 * p + 2}, {10 * p + 3, 10 * p + 4}});
+    EXPECT_EQ(describe(layoutWriter::layoutOfPlaces(2, places)),
+              "0:[20,10] 1:[21,11] 2:[(23,24)(13,14)] 3:[(22)(12)] 4:[40,50] 5:[41,51] 6:[(43,44)(53,54)] "
+              "7:[(42)(52)] 8:[30,31] 9:[(33,34)] 10:[(32)] 11:[0,1] 12:[(3,4)] 13:[(2)]");
+}
 
 }  // namespace

@@ -5,11 +5,15 @@
 
 #include "nodes/blinkShaper/BlinkShaperMessages.h"
 #include "nodes/blinkShaper/ReportInfo.h"
+#include "nodes/blinkShaper/VertexLayout.h"
 #include "support/SceneFixture.h"
 
 using namespace blinkShaper;
 
 namespace {
+
+// A list's name as the layout table gives it.
+const char* name(LayoutTag tag) { return layoutList(tag).name; }
 
 // Longer than any fixed buffer a formatter might have kept.
 const std::string kLongName = "eyesData[12]." + std::string(5000, 'x') + "Curve";
@@ -23,16 +27,17 @@ TEST(BlinkShaperMessages, EachFormatterFillsItsTextExactly) {
         std::string expected;
     };
     const Case cases[] = {
-        {"size, no upInnerLine entries", [] { return formatListSize(text::kUpInnerLineName, 0, -1); },
+        {"size, no upInnerLine entries", [] { return formatListSize(name(LayoutTag::upInnerLine), 0, -1); },
          "[upInnerLine] contains 0 elements, and there should be -1 (upInnerLine)"},
-        {"size, another list still ends in (upInnerLine)", [] { return formatListSize(text::kUpOuterLineName, 5, 6); },
+        {"size, another list still ends in (upInnerLine)",
+         [] { return formatListSize(name(LayoutTag::upOuterLine), 5, 6); },
          "[upOuterLine] contains 5 elements, and there should be 6 (upInnerLine)"},
         {"size, longest list name and ten-digit numbers",
-         [] { return formatListSize(text::kLowBetweenPointsName, INT_MAX, INT_MIN); },
+         [] { return formatListSize(name(LayoutTag::lowBetweenPoints), INT_MAX, INT_MIN); },
          "[lowBetweenPoints] contains 2147483647 elements, and there should be -2147483648 (upInnerLine)"},
-        {"corner, in", [] { return formatCornerSize(text::kInCornerName, 3); },
+        {"corner, in", [] { return formatCornerSize(name(LayoutTag::inCorner), 3); },
          "[inCorner] contains 3 elements, and there should be 2"},
-        {"corner, out", [] { return formatCornerSize(text::kOutCornerName, 1); },
+        {"corner, out", [] { return formatCornerSize(name(LayoutTag::outCorner), 1); },
          "[outCorner] contains 1 elements, and there should be 2"},
         {"sphere", [] { return formatNullSphere(0); }, "eyesData[0].nurbsSphere is NULL"},
         {"sphere, negative index", [] { return formatNullSphere(-7); }, "eyesData[-7].nurbsSphere is NULL"},

@@ -7,6 +7,7 @@
 #include "nodes/blinkShaper/LayoutChecks.h"
 #include "nodes/blinkShaper/VertexLayoutStream.h"
 #include "test_run_scene.h"
+#include "tests/support/LayoutStreamWriter.h"
 
 namespace {
 
@@ -91,7 +92,9 @@ TEST_F(RunDriver, FaultOnTheSecondEyeKeepsTheFirstRig) {
     addEye(runScene::EyeSpec());
     addEye(runScene::EyeSpec());
     auto& stream = eyeValue<GxInt>(1, key::kVertices)->values;
-    stream.insert(stream.end(), {11, 1, 0});  // an out corner of one entry
+    const layoutWriter::Stream outCornerOfOne =
+        layoutWriter::section(blinkShaper::LayoutTag::outCorner, blinkShaper::IndexList{0});
+    stream.insert(stream.end(), outCornerOfOne.begin(), outCornerOfOne.end());
     EXPECT_EQ(run(), kFailure);
     EXPECT_EQ(errors(), std::vector<std::string>{"blinkShaper1: ASSERT error (./blinkShaper__eyes__run:52): "
                                                  "[outCorner] contains 1 elements, and there should be 2"});
@@ -180,11 +183,21 @@ TEST_P(RunShortRig, CurvePassSkipsOrCompletesTheEye) {
 INSTANTIATE_TEST_SUITE_P(Rows, RunShortRig, ::testing::ValuesIn(kShortRigs));
 
 TEST(RunRigSetup, RowsAndCornersComeFromTheLayout) {
-    // N = 2; the in corner has two between groups (only the first counts), the out
-    // corner no group lists at all.
-    const blinkShaper::VertexLayout layout = blinkShaper::parseVertexLayout(
-        {0,  2,  1, 2, 1, 2, 3, 4, 2, 5,  1, 5, 2, 6,  7,  3, 2, 0, 0,  4, 2,  8,  9, 5,  2,
-         10, 11, 6, 2, 0, 0, 7, 3, 1, 12, 0, 8, 2, 13, 14, 9, 4, 1, 15, 1, 16, 11, 2, 17, 18});
+    // N = 2; the in corner has two between groups (only the first counts) and no centre
+    // group, the out corner no groups at all.
+    blinkShaper::VertexLayout written;
+    written.upInnerLine = {1, 2};
+    written.upOuterLine = {3, 4};
+    written.upBetweenPoints = {{5}, {6, 7}};
+    written.upCenterPoints = {{}, {}};
+    written.lowInnerLine = {8, 9};
+    written.lowOuterLine = {10, 11};
+    written.lowBetweenPoints = {{}, {}};
+    written.lowCenterPoints = {{12}, {}};
+    written.inCorner = {13, 14};
+    written.inBetweenPoints = {{15}, {16}};
+    written.outCorner = {17, 18};
+    const blinkShaper::VertexLayout layout = blinkShaper::parseVertexLayout(layoutWriter::writeLayout(written));
     ASSERT_FALSE(blinkShaper::checkLayoutSizes(layout));
     blinkShaper::EyeRig rig;
     blinkShaper::buildEyeRows(rig, layout);

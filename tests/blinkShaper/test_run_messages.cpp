@@ -7,10 +7,14 @@
 #include <cctype>
 
 #include "test_run_scene.h"
+#include "tests/support/LayoutStreamWriter.h"
 
 namespace {
 
 namespace key = blinkShaper::key;
+using blinkShaper::IndexGroups;
+using blinkShaper::IndexList;
+using blinkShaper::LayoutTag;
 using Lines = std::vector<std::string>;
 
 struct Case {
@@ -34,9 +38,12 @@ public:
 
     void erase(AttributeMap& map, const char* key) { map.erase(key); }
     void wrongClass(AttributeMap& map, const char* key) { map[key] = std::make_shared<GxString>("wrong"); }
-    void appendToLayout(std::vector<std::int32_t> sections) {
+    // Appends a section of the list, which replaces what the valid layout gave it.
+    template <class List>
+    void appendToLayout(LayoutTag tag, const List& list) {
+        const layoutWriter::Stream section = layoutWriter::section(tag, list);
         auto& stream = eyeValue<GxInt>(0, key::kVertices)->values;
-        stream.insert(stream.end(), sections.begin(), sections.end());
+        stream.insert(stream.end(), section.begin(), section.end());
     }
     void setSoftRegion(std::vector<std::int32_t> stream) {
         std::dynamic_pointer_cast<GxInt>(values[key::kSoftRegion])->values = std::move(stream);
@@ -154,63 +161,47 @@ const Case kCases[] = {
      kFailure,
      {runAssert("41", "[upInnerLine] contains 0 elements, and there should be -1 (upInnerLine)")}},
     {"upOuterLine",
-     [](RunMessages& t) {
-         t.appendToLayout({1, 1, 0});
-     },
+     [](RunMessages& t) { t.appendToLayout(LayoutTag::upOuterLine, IndexList{0}); },
      kFailure,
      {runAssert("42", "[upOuterLine] contains 1 elements, and there should be 2 (upInnerLine)")}},
     {"upBetweenPoints",
-     [](RunMessages& t) {
-         t.appendToLayout({2, 0});
-     },
+     [](RunMessages& t) { t.appendToLayout(LayoutTag::upBetweenPoints, IndexGroups{}); },
      kFailure,
      {runAssert("43", "[upBetweenPoints] contains 0 elements, and there should be 2 (upInnerLine)")}},
     {"upCenterPoints",
-     [](RunMessages& t) {
-         t.appendToLayout({3, 3, 0, 0, 0});
-     },
+     [](RunMessages& t) { t.appendToLayout(LayoutTag::upCenterPoints, IndexGroups(3)); },
      kFailure,
      {runAssert("44", "[upCenterPoints] contains 3 elements, and there should be 2 (upInnerLine)")}},
     {"lowInnerLine",
-     [](RunMessages& t) {
-         t.appendToLayout({4, 1, 3});
-     },
+     [](RunMessages& t) { t.appendToLayout(LayoutTag::lowInnerLine, IndexList{3}); },
      kFailure,
      {runAssert("45", "[lowInnerLine] contains 1 elements, and there should be 2 (upInnerLine)")}},
     {"lowOuterLine",
-     [](RunMessages& t) {
-         t.appendToLayout({5, 0});
-     },
+     [](RunMessages& t) { t.appendToLayout(LayoutTag::lowOuterLine, IndexList{}); },
      kFailure,
      {runAssert("46", "[lowOuterLine] contains 0 elements, and there should be 2 (upInnerLine)")}},
     {"lowBetweenPoints",
-     [](RunMessages& t) {
-         t.appendToLayout({6, 1, 0});
-     },
+     [](RunMessages& t) { t.appendToLayout(LayoutTag::lowBetweenPoints, IndexGroups(1)); },
      kFailure,
      {runAssert("47", "[lowBetweenPoints] contains 1 elements, and there should be 2 (upInnerLine)")}},
     {"lowCenterPoints",
-     [](RunMessages& t) {
-         t.appendToLayout({7, 0});
-     },
+     [](RunMessages& t) { t.appendToLayout(LayoutTag::lowCenterPoints, IndexGroups{}); },
      kFailure,
      {runAssert("48", "[lowCenterPoints] contains 0 elements, and there should be 2 (upInnerLine)")}},
     {"inCorner",
      [](RunMessages& t) {
-         t.appendToLayout({8, 3, 1, 1, 1});
+         t.appendToLayout(LayoutTag::inCorner, IndexList{1, 1, 1});
      },
      kFailure,
      {runAssert("51", "[inCorner] contains 3 elements, and there should be 2")}},
     {"outCorner",
-     [](RunMessages& t) {
-         t.appendToLayout({11, 1, 0});
-     },
+     [](RunMessages& t) { t.appendToLayout(LayoutTag::outCorner, IndexList{0}); },
      kFailure,
      {runAssert("52", "[outCorner] contains 1 elements, and there should be 2")}},
     // Vertex indices outside the six base points.
     {"layout vertex",
      [](RunMessages& t) {
-         t.appendToLayout({1, 2, 0, 99});
+         t.appendToLayout(LayoutTag::upOuterLine, IndexList{0, 99});
      },
      kFailure,
      {runAssert("53", "[upOuterLine] contains vertex 99, and there should be 0 to 5 (basePoints)")}},

@@ -3,6 +3,7 @@
 // by hand from the chosen sphere parameters.
 #include <cmath>
 
+#include "nodes/blinkShaper/ContourPlaces.h"
 #include "nodes/blinkShaper/EyelidThresholds.h"
 #include "test_run_scene.h"
 
@@ -126,24 +127,26 @@ TEST_F(RunRig, KeysLieOnTheRaysOfTheCurveCvs) {
         for (int k = 0; k < n; ++k) {
             const auto& upper = rig.upperColumns[static_cast<std::size_t>(k)];
             const auto& lower = rig.lowerColumns[static_cast<std::size_t>(k)];
-            expectPlaceKeys(eye, upper, n - k);
-            expectPlaceKeys(eye, lower, n + 2 + k);
+            expectPlaceKeys(eye, upper, blinkShaper::upperPlace(n, k));
+            expectPlaceKeys(eye, lower, blinkShaper::lowerPlace(n, k));
             // The shared closed key: the uv midpoint of the two base projections.
-            const Imath::V2d mid =
-                (runScene::placeUV(eye, runScene::kBase, n - k) + runScene::placeUV(eye, runScene::kBase, n + 2 + k)) *
-                0.5;
+            const Imath::V2d mid = (runScene::placeUV(eye, runScene::kBase, blinkShaper::upperPlace(n, k)) +
+                                    runScene::placeUV(eye, runScene::kBase, blinkShaper::lowerPlace(n, k))) *
+                                   0.5;
             EXPECT_EQ(upper.closeUV, lower.closeUV);
             EXPECT_EQ(upper.closeDistance, lower.closeDistance);
             EXPECT_NEAR(upper.closeUV.x, mid.x, kKeyTolerance);
             EXPECT_NEAR(upper.closeUV.y, mid.y, kKeyTolerance);
-            expectSteps(eye, upper, n - k, mid);
-            expectSteps(eye, lower, n + 2 + k, mid);
+            expectSteps(eye, upper, blinkShaper::upperPlace(n, k), mid);
+            expectSteps(eye, lower, blinkShaper::lowerPlace(n, k), mid);
         }
         // The corners keep their own base projection as their closed key.
-        expectPlaceKeys(eye, rig.corners[0], n + 1);
-        expectPlaceKeys(eye, rig.corners[1], 0);
-        expectKeyOnRay(eye, runScene::kBase, n + 1, rig.corners[0].closeUV, rig.corners[0].closeDistance);
-        expectKeyOnRay(eye, runScene::kBase, 0, rig.corners[1].closeUV, rig.corners[1].closeDistance);
+        const int inner = blinkShaper::innerCornerPlace(n);
+        const int outer = blinkShaper::outerCornerPlace(n);
+        expectPlaceKeys(eye, rig.corners[0], inner);
+        expectPlaceKeys(eye, rig.corners[1], outer);
+        expectKeyOnRay(eye, runScene::kBase, inner, rig.corners[0].closeUV, rig.corners[0].closeDistance);
+        expectKeyOnRay(eye, runScene::kBase, outer, rig.corners[1].closeUV, rig.corners[1].closeDistance);
     }
 }
 

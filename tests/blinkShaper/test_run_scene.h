@@ -4,12 +4,12 @@
 // point of an eye's contour lies on the ray from the eye centre through the sphere
 // point at a chosen (u, v), so the keys the run must find are known in advance.
 //
-// An eye of N columns has 2N + 2 contour places: 0 the outer corner, 1 to N the upper
-// columns N - 1 down to 0, N + 1 the inner corner, N + 2 to 2N + 1 the lower columns
-// 0 up to N - 1. The eye's first 2N + 2 vertices are its base contour, the inner-line
-// vertex of each place in place order. How the layout fills a place's other lists is
-// the eye's PlaceLayout: with that vertex again, or with vertices of their own that
-// follow the base contour (RunSceneTest::placeVertices tells which).
+// An eye of N columns has 2N + 2 contour places, numbered as ContourPlaces.h says. The
+// eye's first 2N + 2 vertices are its base contour, the inner-line vertex of each place
+// in place order. How the layout fills a place's other lists is the eye's PlaceLayout:
+// with that vertex again, or with vertices of their own that follow the base contour
+// (RunSceneTest::placeVertices tells which). The layout stream is written from the
+// places by tests/support/LayoutStreamWriter.h.
 #include <gxplatform/SceneAttributes.h>
 #include <gxplatform/SceneGeometry.h>
 
@@ -20,9 +20,11 @@
 
 #include "nodes/blinkShaper/BlinkShaperAttributes.h"
 #include "nodes/blinkShaper/BlinkShaperKeys.h"
+#include "nodes/blinkShaper/ContourPlaces.h"
 #include "nodes/blinkShaper/MyNode.h"
 #include "runtime/GxValues.h"
 #include "support/SceneFixture.h"
+#include "tests/support/LayoutStreamWriter.h"
 
 namespace runScene {
 
@@ -95,11 +97,13 @@ inline Imath::V2d placeUV(const EyeSpec& eye, Source source, int place) {
     const int n = eye.columns;
     const double shift = source == kOverOpen ? eye.overOpenShiftV : 0.0;
     const double middle = (n - 1) / 2.0;
-    if (place == 0) return Imath::V2d(1.0 + 0.02 * source, 2.0 + 0.1 * (n - 1 - middle) + 0.15);
-    if (place == n + 1) return Imath::V2d(1.0 - 0.02 * source, 2.0 - 0.1 * middle - 0.15);
-    const bool upper = place <= n;
-    const int column = upper ? n - place : place - n - 2;
-    const double v = 2.0 + 0.1 * (column - middle) + shift;
+    const blinkShaper::PlaceOwner owner = blinkShaper::placeOwner(n, place);
+    using blinkShaper::ContourPart;
+    if (owner.part == ContourPart::outerCorner)
+        return Imath::V2d(1.0 + 0.02 * source, 2.0 + 0.1 * (n - 1 - middle) + 0.15);
+    if (owner.part == ContourPart::innerCorner) return Imath::V2d(1.0 - 0.02 * source, 2.0 - 0.1 * middle - 0.15);
+    const bool upper = owner.part == ContourPart::upperColumn;
+    const double v = 2.0 + 0.1 * (owner.column - middle) + shift;
     return Imath::V2d(upper ? 1.0 + offsetOf(eye.upper, source) : 1.0 - offsetOf(eye.lower, source), v);
 }
 
@@ -109,20 +113,8 @@ inline Imath::V3d placePoint(const EyeSpec& eye, Source source, int place) {
     return eye.center + spherePoint(uv.x, uv.y) * (eye.radius * eye.cvDistance);
 }
 
-// The contour place of upper column k, lower column k and the two corners.
-inline int upperPlace(int columns, int k) { return columns - k; }
-inline int lowerPlace(int columns, int k) { return columns + 2 + k; }
-inline int innerCornerPlace(int columns) { return columns + 1; }
-constexpr int kOuterCornerPlace = 0;
-
-// The vertices that the layout gives the lists of one contour place (for a corner, its
-// first and second vertex and its two groups).
-struct PlaceVertices {
-    int inner = -1;
-    int outer = -1;
-    std::vector<int> centre;
-    std::vector<int> between;
-};
+// The vertices that the layout gives the lists of one contour place.
+using layoutWriter::PlaceVertices;
 
 // The world position at `distance` radii from the centre towards the sphere point at uv.
 inline Imath::V3d onRay(const EyeSpec& eye, const Imath::V2d& uv, double distance) {
@@ -146,56 +138,6 @@ inline OwnListPoints ownListPoints(const EyeSpec& eye, int place) {
     points.centre = onRay(eye, base + Imath::V2d(0.0, 0.05), 0.8 * eye.cvDistance);
     for (int j = 0; j < 3; ++j) points.between[j] = onRay(eye, base + (outer - base) * ((j + 1) / 4.0), eye.cvDistance);
     return points;
-}
-
-// The eye's vertices stream for the vertices of its places, in contour order.
-inline std::vector<std::int32_t> layoutStream(const std::vector<PlaceVertices>& places) {
-    const int n = static_cast<int>(places.size() - 2) / 2;
-    std::vector<std::int32_t> s;
-    const auto flat = [&](int tag, const std::vector<int>& vertices) {
-        s.push_back(tag);
-        s.push_back(static_cast<int>(vertices.size()));
-        s.insert(s.end(), vertices.begin(), vertices.end());
-    };
-    const auto groups = [&](int tag, const std::vector<std::vector<int>>& lists) {
-        s.push_back(tag);
-        const std::size_t sizeAt = s.size();
-        s.push_back(0);
-        for (const std::vector<int>& list : lists) {
-            s.push_back(static_cast<int>(list.size()));
-            s.insert(s.end(), list.begin(), list.end());
-        }
-        s[sizeAt] = static_cast<int>(s.size() - sizeAt - 1);
-    };
-    // Tags 0 to 3 for the upper row, 4 to 7 for the lower row, 8 to 10 and 11 to 13
-    // for the in and out corner.
-    const auto row = [&](int firstTag, const std::vector<PlaceVertices>& columns) {
-        std::vector<int> inner, outer;
-        std::vector<std::vector<int>> between, centre;
-        for (const PlaceVertices& place : columns) {
-            inner.push_back(place.inner);
-            outer.push_back(place.outer);
-            between.push_back(place.between);
-            centre.push_back(place.centre);
-        }
-        flat(firstTag, inner);
-        flat(firstTag + 1, outer);
-        groups(firstTag + 2, between);
-        groups(firstTag + 3, centre);
-    };
-    const auto corner = [&](int firstTag, const PlaceVertices& place) {
-        flat(firstTag, {place.inner, place.outer});
-        groups(firstTag + 1, {place.between});
-        groups(firstTag + 2, {place.centre});
-    };
-    std::vector<PlaceVertices> upper, lower;
-    for (int k = 0; k < n; ++k) upper.push_back(places[upperPlace(n, k)]);
-    for (int k = 0; k < n; ++k) lower.push_back(places[lowerPlace(n, k)]);
-    row(0, upper);
-    row(4, lower);
-    corner(8, places[innerCornerPlace(n)]);
-    corner(11, places[kOuterCornerPlace]);
-    return s;
 }
 
 template <class T>
@@ -247,7 +189,8 @@ protected:
         put<GxInt>(map, key::kSmoothOuter)->value = 3;
         put<GxDouble>(map, key::kUpperMountSize)->value = 0.5;
         put<GxDouble>(map, key::kLowerMountSize)->value = 0.25;
-        put<GxInt>(map, key::kVertices)->values = layoutStream(places_.back());
+        put<GxInt>(map, key::kVertices)->values =
+            layoutWriter::writeLayout(layoutWriter::layoutOfPlaces(eye.columns, places_.back()));
         put<GxDouble>(map, key::kOverDirectionOffset)->value = eye.overDirectionOffset;
         put<GxBoolean>(map, key::kMovableCurves)->value = eye.movableCurves;
         put<GxDouble>(map, key::kStartLine)->value = 99.0;
@@ -279,7 +222,7 @@ protected:
     // A curve of the source's places, its CVs in the space of `parent` (at the centre).
     MObject connectCurve(const EyeSpec& eye, int index, Source source, const MObject& parent, int extraCvs = 0) {
         gxplatform::CurveSpec curve;
-        for (int place = 0; place < 2 * eye.columns + 2; ++place)
+        for (int place = 0; place < blinkShaper::contourPlaceCount(eye.columns); ++place)
             curve.cvs.push_back(placePoint(eye, source, place) - eye.center);
         for (int extra = 0; extra < extraCvs; ++extra) curve.cvs.push_back(curve.cvs.back());
         const std::string name = "eye" + std::to_string(index) + "_" + kCurveNames[source];
@@ -314,7 +257,7 @@ private:
             record.points.push_back(point);
             return static_cast<int>(record.points.size() - 1);
         };
-        std::vector<PlaceVertices> places(static_cast<std::size_t>(2 * eye.columns + 2));
+        std::vector<PlaceVertices> places(static_cast<std::size_t>(blinkShaper::contourPlaceCount(eye.columns)));
         for (std::size_t place = 0; place < places.size(); ++place) {
             const int inner = append(placePoint(eye, kBase, static_cast<int>(place)));
             places[place] = PlaceVertices{inner, inner, {}, {inner}};

@@ -10,4 +10,6 @@ Run it as `python3 -m demo` with tools/ on the module path (tools/demo.sh does).
 - splineChain, chainPicture, controlUpdate: the curve-chain node
 - blinkShaper, eyelidViews, objFile: the eyelid node
 - eyeRig: the generated eye of the eyelid example
+- eyelidRig, eyelidTables: an eyelid case as the demo reads it, and the node's layout lists and
+  contour numbering read from its source
 """

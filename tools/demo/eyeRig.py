@@ -4,10 +4,8 @@ rig, written as a gxhost case (and its rest mesh with faces as an OBJ beside it)
 usage: PYTHONPATH=tools python3 -m demo.eyeRig [FOLDER]   (default examples/)
 
 The patch is a set of rings around the eye opening, each of 2N + 2 samples taken in the order
-the node walks its lid contour: sample 0 the outer corner, 1 to N the upper lid from the outer
-corner inwards, N + 1 the inner corner, N + 2 to 2N + 1 the lower lid from the inner corner
-outwards. So upper column b stands at sample N - b and lower column b at sample N + 2 + b.
-From the opening outwards the rings are: the inner lip (each column's centre group, which
+the node walks its lid contour: sample i stands at contour place i, the column or corner that
+the node's numbering puts there (eyelidTables). From the opening outwards the rings are: the inner lip (each column's centre group, which
 turns with the lid edge), the lid edge (the inner line), the between rings (laid out from the
 first of them to the fold), the fold (the outer line), and the rest of the skin, which only the
 soft region moves. The eye looks along +Z; a ring is an almond in azimuth (about Y) and
@@ -17,7 +15,7 @@ import math
 import os
 import sys
 
-from . import files, objFile
+from . import eyelidTables, files, objFile
 
 NODE = "blinkShaper1"
 EYES_DATA = "blinkShaper__eyes__eyesData"
@@ -47,7 +45,7 @@ class EyeSettings(object):
 
 
 def sampleCount(eye):
-    return 2 * eye.columns + 2
+    return eyelidTables.placeCount(eye.columns)
 
 
 def ringCount(eye):
@@ -149,32 +147,26 @@ def driveCurve(eye, height, front=2.0):
 # The vertex layout and the soft region
 
 def layoutStream(eye):
-    """The eye's `vertices` stream: tagged sections of flat lists and groups."""
-    n = eye.columns
+    """The eye's `vertices` stream: every list of the layout table as one tagged section. At each
+    sample the lid edge is the inner line, the fold the outer line (a corner's two-entry list
+    holds both, edge first), the between rings the between group and the inner lip the centre
+    group."""
     fold = foldRing(eye)
-    between = range(EDGE + 1, fold)
-    upper = [n - b for b in range(n)]
-    lower = [n + 2 + b for b in range(n)]
+    lineRings = {"innerVertex": EDGE, "outerVertex": fold}
+    groupRings = {"betweenVertices": range(EDGE + 1, fold), "centerVertices": [LIP]}
     stream = []
-
-    def flat(tag, samples, ring):
-        stream.extend([tag, len(samples)] + [vertex(eye, ring, s) for s in samples])
-
-    def groups(tag, samples, rings):
-        payload = []
-        for s in samples:
-            payload += [len(rings)] + [vertex(eye, ring, s) for ring in rings]
-        stream.extend([tag, len(payload)] + payload)
-
-    for first, samples in ((0, upper), (4, lower)):
-        flat(first, samples, EDGE)
-        flat(first + 1, samples, fold)
-        groups(first + 2, samples, between)
-        groups(first + 3, samples, [LIP])
-    for first, sample in ((8, n + 1), (11, 0)):  # inner corner, outer corner
-        stream.extend([first, 2, vertex(eye, EDGE, sample), vertex(eye, fold, sample)])  # lid edge to fold
-        groups(first + 1, [sample], between)
-        groups(first + 2, [sample], [LIP])
+    for layoutList in eyelidTables.LAYOUT_LISTS:
+        samples = eyelidTables.placesOf(layoutList.part, eye.columns)
+        if layoutList.field == "innerAndOuterVertex":
+            payload = [vertex(eye, EDGE, samples[0]), vertex(eye, fold, samples[0])]
+        elif layoutList.flat:
+            payload = [vertex(eye, lineRings[layoutList.field], s) for s in samples]
+        else:
+            rings = groupRings[layoutList.field]
+            payload = []
+            for s in samples:
+                payload += [len(rings)] + [vertex(eye, ring, s) for ring in rings]
+        stream.extend([layoutList.tag, len(payload)] + payload)
     return stream
 
 
@@ -182,7 +174,7 @@ def softRegion(eye):
     """The skin above the middle of the upper fold follows it: anchor A on the fold, anchor B
     at the patch's edge above it; ({vertex: weight}, stream)."""
     n = eye.columns
-    middle = n - (n // 2 + n % 2 - 1)  # the sample of the middle upper column
+    middle = eyelidTables.upperPlace(n, n // 2 + n % 2 - 1)  # the sample of the middle upper column
     fold, last = foldRing(eye), ringCount(eye) - 1
     anchorA, anchorB = vertex(eye, fold, middle), vertex(eye, last, middle)
     weights = {}

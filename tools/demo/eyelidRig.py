@@ -2,12 +2,10 @@
 layout (the lid edge and fold vertices of each column and corner), its drive curves, and the
 soft-region stream."""
 
+from .eyelidTables import LAYOUT_LISTS
+
 EYES_DATA = "blinkShaper__eyes__eyesData"
 SOFT_REGION = "blinkShaper__softRegion__softRegion"
-FLAT_TAGS = (0, 1, 4, 5, 8, 11)
-LIST_NAMES = ("upInnerLine", "upOuterLine", "upBetweenPoints", "upCenterPoints", "lowInnerLine", "lowOuterLine",
-              "lowBetweenPoints", "lowCenterPoints", "inCorner", "inBetweenPoints", "inCenterPoints", "outCorner",
-              "outBetweenPoints", "outCenterPoints")
 
 
 def eyeKey(name):
@@ -21,10 +19,11 @@ def parseLayout(stream):
     while s + 1 < len(stream):
         tag, count = stream[s], stream[s + 1]
         end = s + 2 + count
-        if end <= s or end > len(stream) or not 0 <= tag <= 13:
+        if end <= s or end > len(stream) or not 0 <= tag < len(LAYOUT_LISTS):
             break
         payload = stream[s + 2:end]
-        lists[LIST_NAMES[tag]] = payload if tag in FLAT_TAGS else groupsOf(payload)
+        layoutList = LAYOUT_LISTS[tag]
+        lists[layoutList.name] = payload if layoutList.flat else groupsOf(payload)
         s = end
     return lists
 
