@@ -23,8 +23,8 @@
 #include <string>
 #include <vector>
 
-#include "NodeAttributeTree.h"
-#include "ValueFactory.h"
+#include "host/NodeAttributeTree.h"
+#include "host/ValueFactory.h"
 #include "nodes/blinkShaper/BlinkShaperKeys.h"
 #include "nodes/blinkShaper/ContourPlaces.h"
 #include "nodes/blinkShaper/EyelidThresholds.h"

@@ -12,7 +12,7 @@
 
 #include <cstdint>
 
-#include "BlinkBenchScene.h"
+#include "bench/BlinkBenchScene.h"
 
 namespace {
 

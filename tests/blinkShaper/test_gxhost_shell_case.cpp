@@ -8,8 +8,8 @@
 #include <sstream>
 #include <string>
 
-#include "CaseJson.h"
-#include "support/TestTempPath.h"
+#include "host/CaseJson.h"
+#include "tests/support/TestTempPath.h"
 
 using gxhost::Json;
 
