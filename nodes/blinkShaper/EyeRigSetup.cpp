@@ -40,11 +40,11 @@ void fillCorner(ContourPoint& corner, const IndexList& cornerList, const IndexGr
 
 }  // namespace
 
-void storeEyeSettings(EyeRig& rig, const EyeSettings& settings) {
-    rig.overDirectionOffset = static_cast<float>(settings.overDirectionOffset);
-    rig.centerEye = settings.centerEye;
-    rig.upperLid.mountSize = static_cast<float>(settings.upperMountSize);
-    rig.lowerLid.mountSize = static_cast<float>(settings.lowerMountSize);
+void storeEyeSettings(EyeRig& rig, const EyeValues& values) {
+    rig.overDirectionOffset = static_cast<float>(values.overDirectionOffset->value);
+    rig.centerEye = values.centerEye->value;
+    rig.upperLid.mountSize = static_cast<float>(values.upperMountSize->value);
+    rig.lowerLid.mountSize = static_cast<float>(values.lowerMountSize->value);
     rig.lowerLid.isUpper = false;
 }
 

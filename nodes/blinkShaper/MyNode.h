@@ -6,8 +6,10 @@
 //   create, help, destructor, draw, markAttributesChanged   blinkShaper.cpp
 //   declareAttributes                                        AttributeDeclarations.cpp
 //   checkAttributes                                          AttributeCheck.cpp
-//   the attribute table behind both                          BlinkShaperAttributes.h/.cpp
-//   attribute names and map keys                             BlinkShaperKeys.h
+//   the attribute list: every attribute once, expanded by    BlinkShaperAttributes.def
+//     the rows behind declarations and check                 BlinkShaperAttributes.h
+//     attribute names and map keys                           BlinkShaperKeys.h
+//     the typed inputs (top level, one eye) and their fetch  EyelidInputs.h/.cpp
 //   run (the solver's driver)                                blinkShaper__eyes__run.cpp
 //   run's passes, in the order it calls them                 EyelidRun.h
 //   eyeRigs' record and its re-pointing copies               EyeRig.h/.cpp (EyelidColumn.h,

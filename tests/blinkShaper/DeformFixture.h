@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <iomanip>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "nodes/blinkShaper/DeformTarget.h"
 #include "nodes/blinkShaper/EyeSphere.h"
 #include "nodes/blinkShaper/EyelidColumn.h"
+#include "nodes/blinkShaper/EyelidInputs.h"
 
 namespace deformFixture {
 
@@ -57,6 +59,19 @@ struct Mesh {
     Imath::M44d matrix;  // identity
     Imath::M44d inverse;
 };
+
+// An eye's four blink inputs as the deform pass fetches them, at their declared
+// defaults: closeEye 0, closeLine 0, upperOuter and lowerOuter 1.
+inline blinkShaper::EyeValues blinkInputs() {
+    blinkShaper::EyeValues values;
+    values.closeEye = std::make_shared<GxDouble>();
+    values.closeLine = std::make_shared<GxDouble>();
+    values.upperOuter = std::make_shared<GxDouble>();
+    values.upperOuter->value = 1.0;
+    values.lowerOuter = std::make_shared<GxDouble>();
+    values.lowerOuter->value = 1.0;
+    return values;
+}
 
 inline Imath::M44d translation(const Imath::V3d& offset) {
     Imath::M44d m;

@@ -271,9 +271,9 @@ TEST(DeformLidPlacement, ClosedEyeBringsBothLidsOfEveryColumnTogether) {
             upper.append(MPoint(0.0, height[0] + 0.1 * k, 0.0));
             lower.append(MPoint(0.0, height[1] - 0.1 * k, 0.0));
         }
-        blinkShaper::BlinkInputs inputs;
-        inputs.closeEye = 1.0;
-        inputs.closeLine = 0.0;
+        blinkShaper::EyeValues inputs = deformFixture::blinkInputs();
+        inputs.closeEye->value = 1.0;
+        inputs.closeLine->value = 0.0;
         blinkShaper::setLidDrives(rig, upper, lower, inputs);
         blinkShaper::evaluateLidColumns(rig);
 
