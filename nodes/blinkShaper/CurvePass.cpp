@@ -9,7 +9,6 @@
 #include "nodes/blinkShaper/BlinkShaperMessages.h"
 #include "nodes/blinkShaper/EyelidInputs.h"
 #include "nodes/blinkShaper/EyelidThresholds.h"
-#include "nodes/blinkShaper/LaidOutRig.h"
 #include "nodes/blinkShaper/LidCurveReading.h"
 #include "nodes/blinkShaper/ReportInfo.h"
 #include "nodes/blinkShaper/SphereProjection.h"

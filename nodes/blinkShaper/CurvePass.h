@@ -2,7 +2,7 @@
 // The curve pass, always entered. Its stages, for each eye in index order:
 //   1. eyeEnvelope (false skips), movableCurves
 //   2. gate: movableCurves, or the caching gate, or a laid-out rig without keys; an
-//      eye without a laid-out rig is skipped                    LaidOutRig.h
+//      eye without a laid-out rig is skipped                    EyeRig.h
 //   3. nurbsSphere (null: the notice, and the eye is skipped)
 //   4. readWorkingCurves; a failed status is the line-139 assert LidCurveReading.h
 //   5. the sphere's intersector (line-150 assert)               (this file)

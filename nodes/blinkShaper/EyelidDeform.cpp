@@ -13,7 +13,6 @@
 #include "nodes/blinkShaper/EyeCorners.h"
 #include "nodes/blinkShaper/EyelidInputs.h"
 #include "nodes/blinkShaper/EyelidThresholds.h"
-#include "nodes/blinkShaper/LaidOutRig.h"
 #include "nodes/blinkShaper/LidCurveReading.h"
 #include "nodes/blinkShaper/LidDrive.h"
 #include "nodes/blinkShaper/LidPointPlacement.h"
@@ -100,7 +99,7 @@ bool visitEye(const EyelidCall& call, int eye, std::vector<EyeRig>& rigs, DriveC
 // sphere is not null, read here without a message (an eye whose values are missing or
 // mistyped fails at its own fetch, before anything of it is written). An eye switched
 // off keeps its cached rig unchecked until it is used again.
-std::vector<const EyeRig*> rigsToMove(const EyelidCall& call, std::vector<EyeRig>& rigs) {
+std::vector<const EyeRig*> rigsToMove(const EyelidCall& call, const std::vector<EyeRig>& rigs) {
     std::vector<const EyeRig*> moved;
     for (int eye = 0; eye < call.eyeCount; ++eye) {
         EyeValues values;

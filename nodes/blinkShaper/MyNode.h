@@ -12,8 +12,8 @@
 //     the typed inputs (top level, one eye) and their fetch  EyelidInputs.h/.cpp
 //   run (the solver's driver)                                blinkShaper__eyes__run.cpp
 //   run's passes, in the order it calls them                 EyelidRun.h
-//   eyeRigs' record and its re-pointing copies               EyeRig.h/.cpp (EyelidColumn.h,
-//                                                            ContourPoint.h, LidBlock.h)
+//   eyeRigs' record, its re-pointing copies, and which       EyeRig.h/.cpp (EyelidColumn.h,
+//     rigs the passes after the layout pass take             ContourPoint.h, LidBlock.h)
 //   softRegions' record                                      SoftRegionRecord.h
 //   every text the library shows                             BlinkShaperMessages.h/.cpp
 //   the script editor's info line                            ReportInfo.h/.cpp
