@@ -57,7 +57,7 @@ void blendKeys(ContourPoint& c, int fromSlot, float t) {
 // (1 - w) old + w new, in record space; the weight widened and not clamped.
 void blendInto(DeformTarget& target, int vertex, const Imath::V3d& world) {
     const double w = static_cast<double>(target.weight(vertex));
-    target.points[vertex] = (1.0 - w) * target.points[vertex] + w * (world * target.inverseMatrix);
+    target.points[vertex] = (1.0 - w) * target.points[vertex] + w * target.recordPoint(world);
 }
 
 // 0.375 of the corner's own point with 0.3125 of each neighbour's, world space.
@@ -71,9 +71,9 @@ void blendGroup(DeformTarget& target, const std::vector<int>& group, const Imath
     for (const int vertex : group) blendInto(target, vertex, target.basePoints[vertex] * frame);
 }
 
-void placeCorner(ContourPoint& corner, const EyelidColumn& upper, const EyelidColumn& lower, const EyePlacement& eye) {
+void placeCorner(ContourPoint& corner, const EyelidColumn& upper, const EyelidColumn& lower, const EyePlacement& eye,
+                 DeformTarget& target) {
     evaluateCorner(corner, upper.pathParam, lower.pathParam);
-    DeformTarget& target = eye.target;
     Imath::V3d point(0.0, 0.0, 0.0);
     const Imath::V3d outerOwn = pointOnEyeball(eye, corner.currentOuterUV, corner.currentOuterDistance, point);
     const Imath::V3d outerTarget = smoothed(outerOwn, target, upper.outerVertex, lower.outerVertex);
@@ -110,10 +110,10 @@ void evaluateCorner(ContourPoint& corner, float upperPathParam, float lowerPathP
     }
 }
 
-void placeEyeCorners(EyeRig& rig, const EyePlacement& eye) {
+void placeEyeCorners(EyeRig& rig, const EyePlacement& eye, DeformTarget& target) {
     const int last = rig.columnCount - 1;
-    placeCorner(rig.corners[0], rig.upperColumns[0], rig.lowerColumns[0], eye);
-    placeCorner(rig.corners[1], rig.upperColumns[last], rig.lowerColumns[last], eye);
+    placeCorner(rig.corners[0], rig.upperColumns[0], rig.lowerColumns[0], eye, target);
+    placeCorner(rig.corners[1], rig.upperColumns[last], rig.lowerColumns[last], eye, target);
 }
 
 }  // namespace blinkShaper

@@ -67,14 +67,14 @@ void moveEye(EyeRig& rig, const DriveCurves& curves, const EyeValues& values, co
     evaluateLidColumns(rig);
     const MFnNurbsSurface surface(sphere);
     const NurbsEyeSphere eyeball(surface);
-    const EyePlacement eye{eyeball, rig.centerEye, target};
+    const EyePlacement eye{eyeball, rig.centerEye};
     for (ColumnRow* row : rig.columnLists) {
         for (EyelidColumn& column : *row) {
             placeOuterLine(column);
-            placeColumnPoints(column, eye);
+            placeColumnPoints(column, eye, target);
         }
     }
-    placeEyeCorners(rig, eye);
+    placeEyeCorners(rig, eye, target);
 }
 
 bool visitEye(const EyelidCall& call, int eye, std::vector<EyeRig>& rigs, DriveCurves& curves, DeformTarget& target) {

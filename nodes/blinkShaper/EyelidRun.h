@@ -13,7 +13,6 @@
 //   7. checkCachedSoftRegions   when `enabled` under a closed gate      SoftRegionPass.h
 //   8. deformEyes               when `enabled`                          EyelidDeform.h
 //   9. deformSoftRegions        when `enabled`                          SoftRegionDeform.h
-#include <ImathMatrix.h>
 #include <maya/MObject.h>
 
 #include <vector>
@@ -26,7 +25,6 @@ namespace blinkShaper {
 struct EyelidCall {
     const MObject& node;                    // the node's thisMObject: its name and its plugs
     bool cacheGateOpen;                     // firstRun, or "CACHE_ATTRIBUTES" false
-    const Imath::M44d& inverseMatrix;       // the record's matrix inverted; identity when singular
     const std::vector<AttributeMap>& eyes;  // the eyesData elements: eye i's values
     int eyeCount;                           // the elements' count as a signed 32-bit number
 };

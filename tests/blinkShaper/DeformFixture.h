@@ -41,23 +41,22 @@ private:
     double radius_;
 };
 
-// The record's side of a mesh: points, rest positions, weights and the two matrices.
+// A mesh as the deformer record holds it (its points and matrix, the identity until a
+// test sets one) with its weights and rest positions.
 struct Mesh {
-    explicit Mesh(std::size_t count)
-        : basePoints(count, Imath::V3d(0.0, 0.0, 0.0)),
-          points(count, Imath::V3d(0.0, 0.0, 0.0)),
-          weights(count, 1.0f) {}
+    explicit Mesh(std::size_t count) : basePoints(count, Imath::V3d(0.0, 0.0, 0.0)), weights(count, 1.0f) {
+        record.points.assign(count, Imath::V3d(0.0, 0.0, 0.0));
+    }
 
+    // The record's weights are pointed at `weights` here, so a copied mesh gives its own.
     blinkShaper::DeformTarget target() {
-        inverse = matrix.inverse();
-        return blinkShaper::DeformTarget{basePoints, points, weights.data(), matrix, inverse};
+        record.weights = weights.data();
+        return blinkShaper::DeformTarget(record, basePoints);
     }
 
     std::vector<Imath::V3d> basePoints;
-    std::vector<Imath::V3d> points;
+    DeformAttributes record;
     std::vector<float> weights;
-    Imath::M44d matrix;  // identity
-    Imath::M44d inverse;
 };
 
 // An eye's four blink inputs as the deform pass fetches them, at their declared
