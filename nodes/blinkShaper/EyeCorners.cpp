@@ -20,21 +20,31 @@ float blendDistance(float from, float to, float t) {
 // The corner's inner and outer keys of one state, in path order: 0 closed, 1 open,
 // 2 over-open.
 struct CornerKey {
-    Imath::V2f uv;
-    Imath::V2f outerUV;
-    float distance;
-    float outerDistance;
+    Imath::V2f uv{0.0f, 0.0f};
+    Imath::V2f outerUV{0.0f, 0.0f};
+    float distance = 0.0f;
+    float outerDistance = 0.0f;
 };
 
 CornerKey cornerKey(const ContourPoint& c, int slot) {
-    switch (slot) {
-        case 0:
-            return {c.closeUV, c.closeOuterUV, c.closeDistance, c.closeOuterDistance};
-        case 1:
-            return {c.openUV, c.openOuterUV, c.openDistance, c.openOuterDistance};
-        default:
-            return {c.overOpenUV, c.overOpenOuterUV, c.overOpenDistance, c.overOpenOuterDistance};
+    CornerKey key;
+    if (slot == 0) {
+        key.uv = c.closeUV;
+        key.outerUV = c.closeOuterUV;
+        key.distance = c.closeDistance;
+        key.outerDistance = c.closeOuterDistance;
+    } else if (slot == 1) {
+        key.uv = c.openUV;
+        key.outerUV = c.openOuterUV;
+        key.distance = c.openDistance;
+        key.outerDistance = c.openOuterDistance;
+    } else {
+        key.uv = c.overOpenUV;
+        key.outerUV = c.overOpenOuterUV;
+        key.distance = c.overOpenDistance;
+        key.outerDistance = c.overOpenOuterDistance;
     }
+    return key;
 }
 
 void setCurrent(ContourPoint& c, const CornerKey& key) {
@@ -84,11 +94,16 @@ void placeCorner(ContourPoint& corner, const EyelidColumn& upper, const EyelidCo
 
     const Imath::V3d& restInner = target.basePoints[corner.innerVertex];
     const RestOrigin origin = RestOrigin::at(restInner);
+    SegmentMove edge;
+    edge.rest = {restInner, target.basePoints[corner.outerVertex]};
+    edge.onto = {innerTarget, outerTarget};
     Imath::M44d frame;
-    segmentAlignMatrix(frame, SegmentPair{innerTarget, outerTarget, restInner, target.basePoints[corner.outerVertex]},
-                       origin);
+    segmentAlignMatrix(frame, edge, origin);
     blendGroup(target, corner.betweenVertices, frame);
-    segmentAlignMatrix(frame, SegmentPair{innerTarget, eye.centre, restInner, eye.centre}, origin);
+    SegmentMove radius;
+    radius.rest = {restInner, eye.centre};
+    radius.onto = {innerTarget, eye.centre};
+    segmentAlignMatrix(frame, radius, origin);
     blendGroup(target, corner.centerVertices, frame);
 }
 

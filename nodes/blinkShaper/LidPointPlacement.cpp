@@ -52,8 +52,11 @@ void placeChain(const EyelidColumn& column, const EyePlacement& eye, const Place
     const Imath::V3d& first = base[between.front()];
     const Imath::V3d& restOuter = base[column.outerVertex];
 
+    SegmentMove chord;
+    chord.rest = {first, restOuter};
+    chord.onto = {p0, line.outer};
     Imath::M44d chainFrame;
-    segmentAlignMatrix(chainFrame, SegmentPair{p0, line.outer, first, restOuter}, RestOrigin::at(first));
+    segmentAlignMatrix(chainFrame, chord, RestOrigin::at(first));
 
     const std::vector<double> lengths = restPathLengths(between, base);
     const double chainLength = lengths.back() + (restOuter - base[between.back()]).length();
@@ -83,9 +86,11 @@ void placeColumnPoints(const EyelidColumn& column, const EyePlacement& eye, Defo
     line.inner = pointOnEyeball(eye, column.currentUV, column.currentDistance, point);
     target.write(column.innerVertex, line.inner);
 
+    SegmentMove radius;
+    radius.rest = {eye.centre, target.basePoints[column.innerVertex]};
+    radius.onto = {eye.centre, line.inner};
     Imath::M44d centreFrame;
-    const SegmentPair centreSegments{eye.centre, line.inner, eye.centre, target.basePoints[column.innerVertex]};
-    segmentAlignMatrix(centreFrame, centreSegments, RestOrigin::at(eye.centre));
+    segmentAlignMatrix(centreFrame, radius, RestOrigin::at(eye.centre));
     for (const int vertex : column.centerVertices) target.write(vertex, target.basePoints[vertex] * centreFrame);
 
     if (column.betweenVertices.empty()) return;

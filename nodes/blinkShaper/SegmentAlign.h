@@ -16,12 +16,18 @@ struct RestOrigin {
     static RestOrigin at(const Imath::V3d& restStart);
 };
 
-// A rest segment and the segment it is to be carried onto.
-struct SegmentPair {
-    Imath::V3d newStart{0.0, 0.0, 0.0};
-    Imath::V3d newEnd{0.0, 0.0, 0.0};
-    Imath::V3d restStart{0.0, 0.0, 0.0};
-    Imath::V3d restEnd{0.0, 0.0, 0.0};
+struct Segment {
+    Imath::V3d start{0.0, 0.0, 0.0};
+    Imath::V3d end{0.0, 0.0, 0.0};
+};
+
+// A rest segment and the segment it is to be carried onto, set by name:
+//   SegmentMove move;
+//   move.rest = {restStart, restEnd};
+//   move.onto = {newStart, newEnd};
+struct SegmentMove {
+    Segment rest;
+    Segment onto;
 };
 
 // Rows 0 to 2 of `matrix`: the first three elements normalised and multiplied by the
@@ -29,10 +35,10 @@ struct SegmentPair {
 // fourth row do not change. Returns `matrix`.
 Imath::M44d& setMatrixScale(Imath::M44d& matrix, const Imath::V3d& scale);
 
-// Fills `result` so that p * result = newStart + s R (p - restStart): R the shortest
+// Fills `result` so that p * result = onto.start + s R (p - rest.start): R the shortest
 // rotation from the rest direction onto the new one (IlmBase's setRotation, which turns
 // opposite directions by a half turn), s the ratio of the new to the rest length
-// (1 for a rest segment of length 0). `origin` must be RestOrigin::at(restStart).
-void segmentAlignMatrix(Imath::M44d& result, const SegmentPair& segments, const RestOrigin& origin);
+// (1 for a rest segment of length 0). `origin` must be RestOrigin::at(rest.start).
+void segmentAlignMatrix(Imath::M44d& result, const SegmentMove& move, const RestOrigin& origin);
 
 }  // namespace blinkShaper
