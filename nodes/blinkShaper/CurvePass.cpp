@@ -21,7 +21,7 @@ namespace {
 
 // The intersector of the eye's sphere, made with the inverse of the world matrix of
 // the node connected to the eye's nurbsSphere plug. False after the line-150 assert.
-bool createIntersector(const EyelidCall& call, MFnDependencyNode& node, MPlug& elementPlug,
+bool createIntersector(const EyelidCall& call, const MFnDependencyNode& node, const MPlug& elementPlug,
                        const GxNurbsSurface& sphere, MNurbsIntersector& intersector) {
     const MObject sphereNode = elementPlug.child(node.attribute(name::kNurbsSphere)).source().node();
     MDagPath path;
@@ -56,8 +56,8 @@ bool storeLidShape(const EyelidCall& call, int eye, EyeRig& rig) {
 // Stages 4 to 8 for an eye that goes on, its movableCurves and nurbsSphere in `values`.
 bool computeEye(const EyelidCall& call, int eye, EyeRig& rig, EyeValues& values,
                 const std::vector<Imath::V3d>& basePoints) {
-    MFnDependencyNode node(call.node);
-    MPlug elementPlug = node.findPlug(name::kEyesData).elementByPhysicalIndex(static_cast<unsigned int>(eye));
+    const MFnDependencyNode node(call.node);
+    const MPlug elementPlug = node.findPlug(name::kEyesData).elementByPhysicalIndex(static_cast<unsigned int>(eye));
     WorkingCurves curves;
     const MStatus status = readWorkingCurves(node, elementPlug, rig, basePoints, values.movableCurves->value, curves);
     if (!status) {

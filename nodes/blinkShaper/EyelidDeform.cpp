@@ -9,11 +9,10 @@
 #include "nodes/blinkShaper/BlinkShaperKeys.h"
 #include "nodes/blinkShaper/BlinkShaperMessages.h"
 #include "nodes/blinkShaper/ColumnEvaluation.h"
+#include "nodes/blinkShaper/CurveCVs.h"
 #include "nodes/blinkShaper/DeformIndexCheck.h"
 #include "nodes/blinkShaper/EyeCorners.h"
 #include "nodes/blinkShaper/EyelidInputs.h"
-#include "nodes/blinkShaper/EyelidThresholds.h"
-#include "nodes/blinkShaper/LidCurveReading.h"
 #include "nodes/blinkShaper/LidDrive.h"
 #include "nodes/blinkShaper/LidPointPlacement.h"
 #include "nodes/blinkShaper/NurbsEyeSphere.h"
@@ -34,10 +33,10 @@ struct DriveCurves {
 // Step 2. False after the perror lines and the line-34 assert.
 bool readDriveCurves(const EyelidCall& call, int eye, int columnCount, DriveCurves& curves) {
     MStatus status(MStatus::kSuccess);
-    MFnDependencyNode node(call.node);
-    MPlug elementPlug = node.findPlug(name::kEyesData).elementByPhysicalIndex(static_cast<unsigned int>(eye));
-    getCurveCVs(node, elementPlug, name::kUpperCurve, curves.upper, kAnyCvCount, &status);
-    getCurveCVs(node, elementPlug, name::kLowerCurve, curves.lower, kAnyCvCount, &status);
+    const MFnDependencyNode node(call.node);
+    const MPlug elementPlug = node.findPlug(name::kEyesData).elementByPhysicalIndex(static_cast<unsigned int>(eye));
+    getCurveCVs(node, elementPlug, name::kUpperCurve, curves.upper, kAnyCvCount, status);
+    getCurveCVs(node, elementPlug, name::kLowerCurve, curves.lower, kAnyCvCount, status);
     const unsigned int count = curves.upper.length();
     if (count != curves.lower.length()) {
         status = MStatus(MStatus::kFailure);

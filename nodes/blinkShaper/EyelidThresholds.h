@@ -22,9 +22,6 @@ constexpr float kTravelBlend = 0.5f;
 // A tenth of overDirectionOffset tilts both lids' overDirection towards +u.
 constexpr double kOverDirectionOffsetScale = 0.1;
 
-// getCurveCVs' expected count that turns the count check off.
-constexpr int kAnyCvCount = -1;
-
 // Points per lid curve and per working curve: the outer corner, N upper columns, the
 // inner corner and N lower columns.
 constexpr int contourPointCount(int columnCount) { return 2 * columnCount + 2; }

@@ -3,6 +3,7 @@
 #include <ImathQuat.h>
 
 #include "nodes/blinkShaper/EyelidThresholds.h"
+#include "nodes/blinkShaper/MatrixScale.h"
 
 namespace blinkShaper {
 
@@ -14,16 +15,6 @@ RestOrigin RestOrigin::at(const Imath::V3d& restStart) {
     origin.toRestStart[3][2] = restStart.z;
     origin.fromRestStart = origin.toRestStart.inverse();
     return origin;
-}
-
-Imath::M44d& setMatrixScale(Imath::M44d& matrix, const Imath::V3d& scale) {
-    for (int row = 0; row < 3; ++row) {
-        const Imath::V3d axis = Imath::V3d(matrix[row][0], matrix[row][1], matrix[row][2]).normalized() * scale[row];
-        matrix[row][0] = axis.x;
-        matrix[row][1] = axis.y;
-        matrix[row][2] = axis.z;
-    }
-    return matrix;
 }
 
 void segmentAlignMatrix(Imath::M44d& result, const SegmentMove& move, const RestOrigin& origin) {

@@ -1,7 +1,7 @@
 #pragma once
 // The similarity frames of the deform pass: the transform that carries a rest segment
-// onto a new one (rotation, uniform scale, translation), and the row rescaling it ends
-// with. Matrices are IlmBase's row-vector matrices: a point p goes to p * M.
+// onto a new one (rotation, uniform scale, translation). Matrices are IlmBase's
+// row-vector matrices: a point p goes to p * M.
 #include <ImathMatrix.h>
 #include <ImathVec.h>
 
@@ -29,11 +29,6 @@ struct SegmentMove {
     Segment rest;
     Segment onto;
 };
-
-// Rows 0 to 2 of `matrix`: the first three elements normalised and multiplied by the
-// matching component of `scale`; a zero row stays zero, the fourth column and the
-// fourth row do not change. Returns `matrix`.
-Imath::M44d& setMatrixScale(Imath::M44d& matrix, const Imath::V3d& scale);
 
 // Fills `result` so that p * result = onto.start + s R (p - rest.start): R the shortest
 // rotation from the rest direction onto the new one (IlmBase's setRotation, which turns

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "DeformFixture.h"
+#include "nodes/blinkShaper/MatrixScale.h"
 #include "nodes/blinkShaper/SegmentAlign.h"
 
 namespace {
