@@ -10,7 +10,6 @@
 #include "nodes/blinkShaper/EyelidInputs.h"
 #include "nodes/blinkShaper/EyelidThresholds.h"
 #include "nodes/blinkShaper/LidCurveReading.h"
-#include "nodes/blinkShaper/ReportInfo.h"
 #include "nodes/blinkShaper/SphereProjection.h"
 #include "nodes/blinkShaper/StartLine.h"
 #include "runtime/ReportError.h"
@@ -20,7 +19,7 @@ namespace blinkShaper {
 namespace {
 
 // The intersector of the eye's sphere, made with the inverse of the world matrix of
-// the node connected to the eye's nurbsSphere plug. False after the line-150 assert.
+// the node connected to the eye's nurbsSphere plug. False after the intersector assert.
 bool createIntersector(const EyelidCall& call, const MFnDependencyNode& node, const MPlug& elementPlug,
                        const GxNurbsSurface& sphere, MNurbsIntersector& intersector) {
     const MObject sphereNode = elementPlug.child(node.attribute(name::kNurbsSphere)).source().node();
@@ -33,7 +32,8 @@ bool createIntersector(const EyelidCall& call, const MFnDependencyNode& node, co
 }
 
 // Stores the start line and the lid blocks through the middle columns' lid pointers.
-// False after the line-151 fault, with the blocks and startLine left as they were.
+// False after the start-line fault (the keys give no finite start line), with the blocks
+// and startLine left as they were.
 bool storeLidShape(const EyelidCall& call, int eye, EyeRig& rig) {
     const auto middle = static_cast<std::size_t>(middleColumn(rig.columnCount));
     EyelidColumn& upper = rig.upperColumns[middle];

@@ -17,7 +17,6 @@
 #include "nodes/blinkShaper/LidPointPlacement.h"
 #include "nodes/blinkShaper/NurbsEyeSphere.h"
 #include "nodes/blinkShaper/OuterLinePlacement.h"
-#include "nodes/blinkShaper/ReportInfo.h"
 #include "runtime/ReportError.h"
 
 namespace blinkShaper {
@@ -30,7 +29,7 @@ struct DriveCurves {
     MPointArray lower;
 };
 
-// Step 2. False after the perror lines and the line-34 assert.
+// Step 2. False after the perror lines and the drive-curve assert.
 bool readDriveCurves(const EyelidCall& call, int eye, int columnCount, DriveCurves& curves) {
     MStatus status(MStatus::kSuccess);
     const MFnDependencyNode node(call.node);
@@ -40,11 +39,11 @@ bool readDriveCurves(const EyelidCall& call, int eye, int columnCount, DriveCurv
     const unsigned int count = curves.upper.length();
     if (count != curves.lower.length()) {
         status = MStatus(MStatus::kFailure);
-        status.perror(formatCurvePointMismatch(eye, eye).c_str());
+        status.perror(formatCurvePointMismatch(eye).c_str());
     } else if (status && count < static_cast<unsigned int>(columnCount)) {
         // Fewer CVs than columns would leave the last columns without a drive.
         status = MStatus(MStatus::kFailure);
-        status.perror(formatDriveCurvesTooShort(eye, eye, static_cast<int>(count), columnCount).c_str());
+        status.perror(formatDriveCurvesTooShort(eye, static_cast<int>(count), columnCount).c_str());
     }
     if (status) return true;
     reportAssert(call.node, text::kDeformSource, text::kDriveCurvesLine, status.errorString().asChar());

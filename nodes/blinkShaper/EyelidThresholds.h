@@ -53,8 +53,9 @@ inline float divisorOrOne(float divisor) { return divisor == 0.0f ? 1.0f : divis
 inline double divisorOrOne(double divisor) { return divisor == 0.0 ? 1.0 : divisor; }
 
 // The fraction along a key segment, taken through its uv length L and back
-// ((a - b) / d x L / L) as the lid has always done; a segment of length 0 would turn
-// the fraction into NaN there, so it is then taken directly.
+// ((a - b) / d x L / L): the two float roundings of that round trip are part of every
+// key-path result. A segment of length 0 would turn the fraction into NaN there, so it
+// is then taken directly.
 inline float fractionThroughLength(float numerator, float divisor, float length) {
     const float fraction = numerator / divisorOrOne(divisor);
     if (length == 0.0f) return fraction;

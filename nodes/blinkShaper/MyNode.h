@@ -15,8 +15,8 @@
 //   eyeRigs' record, its re-pointing copies, and which       EyeRig.h/.cpp (EyelidColumn.h,
 //     rigs the passes after the layout pass take             ContourPoint.h, LidBlock.h)
 //   softRegions' record                                      SoftRegionRecord.h
-//   every text the library shows                             BlinkShaperMessages.h/.cpp
-//   the script editor's info line                            ReportInfo.h/.cpp
+//   every text the library shows, the run's fault record     BlinkShaperMessages.h/.cpp
+//     (RunFault) and the script editor's info line
 #include <ImathVec.h>
 #include <maya/MOpenCLAutoPtr.h>
 
@@ -38,8 +38,11 @@ public:
 
     // The caches below are rebuilt by run while firstRun is true or the host's
     // "CACHE_ATTRIBUTES" is false, and used as they stand otherwise.
-    std::vector<Imath::V3d> basePoints;        // rest position of every mesh vertex, world space
-    MAutoCLMem basePointsCL;                   // held for the host's OpenCL path; unused
+    // Each cache keeps an MAutoCLMem beside it because the host's OpenCL path expects a
+    // deformer node to own one per cache: they are constructed and destroyed with the
+    // node, and nothing uses them.
+    std::vector<Imath::V3d> basePoints;  // rest position of every mesh vertex, world space
+    MAutoCLMem basePointsCL;
     std::vector<blinkShaper::EyeRig> eyeRigs;  // one per element of eyesData, in element order
     MAutoCLMem eyeRigsCL;
     std::vector<blinkShaper::SoftRegionRecord> softRegions;  // one per record of the softRegion stream
