@@ -40,14 +40,6 @@ void fillCorner(ContourPoint& corner, const IndexList& cornerList, const IndexGr
 
 }  // namespace
 
-void storeEyeSettings(EyeRig& rig, const EyeValues& values) {
-    rig.overDirectionOffset = static_cast<float>(values.overDirectionOffset->value);
-    rig.centerEye = values.centerEye->value;
-    rig.upperLid.mountSize = static_cast<float>(values.upperMountSize->value);
-    rig.lowerLid.mountSize = static_cast<float>(values.lowerMountSize->value);
-    rig.lowerLid.isUpper = false;
-}
-
 void buildEyeRows(EyeRig& rig, const VertexLayout& layout) {
     const std::size_t columnCount = layout.upInnerLine.size();
     sizeRow(rig.upperColumns, columnCount, rig.upperLid);

@@ -1,15 +1,9 @@
 #pragma once
-// Filling one eye's rig from its values and its checked vertex layout.
+// Filling one eye's rig from its checked vertex layout.
 #include "nodes/blinkShaper/EyeRig.h"
-#include "nodes/blinkShaper/EyelidInputs.h"
 #include "nodes/blinkShaper/VertexLayout.h"
 
 namespace blinkShaper {
-
-// Stores the eye's fetched centerEye, upperMountSize, lowerMountSize and
-// overDirectionOffset (the doubles rounded to float, centerEye kept whole) and makes the
-// lower block's isUpper false.
-void storeEyeSettings(EyeRig& rig, const EyeValues& values);
 
 // Sizes both rows to the layout's N columns, points every column at its row's block,
 // sizes the corners to two and copies the vertex fields: column k from entry (group) k

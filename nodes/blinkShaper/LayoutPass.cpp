@@ -12,6 +12,16 @@ namespace blinkShaper {
 
 namespace {
 
+// Stage 3: the eye's settings (the doubles rounded to float, centerEye kept whole), and
+// the lower block's isUpper made false.
+void storeEyeSettings(EyeRig& rig, const EyeValues& values) {
+    rig.overDirectionOffset = static_cast<float>(values.overDirectionOffset->value);
+    rig.centerEye = values.centerEye->value;
+    rig.upperLid.mountSize = static_cast<float>(values.upperMountSize->value);
+    rig.lowerLid.mountSize = static_cast<float>(values.lowerMountSize->value);
+    rig.lowerLid.isUpper = false;
+}
+
 bool layOutEye(const EyelidCall& call, const AttributeMap& element, EyeRig& rig, std::size_t basePointCount) {
     EyeValues values;
     if (!fetchEyeValues(element, call.node, {EyeEntry::kEyeEnvelope}, values)) return false;
