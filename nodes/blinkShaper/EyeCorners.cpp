@@ -1,5 +1,6 @@
 #include "nodes/blinkShaper/EyeCorners.h"
 
+#include "nodes/blinkShaper/KeyDistanceBlend.h"
 #include "nodes/blinkShaper/SegmentAlign.h"
 
 namespace blinkShaper {
@@ -11,11 +12,6 @@ float clampedPathParam(float value) {
 }
 
 Imath::V2f blendUV(const Imath::V2f& from, const Imath::V2f& to, float t) { return (to - from) * t + from; }
-
-// k0 (1 - t) in double, plus the float product k1 t widened.
-float blendDistance(float from, float to, float t) {
-    return static_cast<float>(static_cast<double>(from) * (1.0 - static_cast<double>(t)) + static_cast<double>(to * t));
-}
 
 // The corner's inner and outer keys of one state, in path order: 0 closed, 1 open,
 // 2 over-open.
@@ -60,8 +56,8 @@ void blendKeys(ContourPoint& c, int fromSlot, float t) {
     const CornerKey k1 = cornerKey(c, fromSlot + 1);
     c.currentUV = blendUV(k0.uv, k1.uv, t);
     c.currentOuterUV = blendUV(k0.outerUV, k1.outerUV, t);
-    c.currentDistance = blendDistance(k0.distance, k1.distance, t);
-    c.currentOuterDistance = blendDistance(k0.outerDistance, k1.outerDistance, t);
+    c.currentDistance = blendKeyDistance(k0.distance, k1.distance, t);
+    c.currentOuterDistance = blendKeyDistance(k0.outerDistance, k1.outerDistance, t);
 }
 
 // (1 - w) old + w new, in record space; the weight widened and not clamped.
