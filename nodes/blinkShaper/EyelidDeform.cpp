@@ -59,11 +59,10 @@ bool fetchBlinkInputs(const EyelidCall& call, const AttributeMap& element, EyeVa
 }
 
 // Steps 4 to 7 for an eye whose inputs are all in.
-void moveEye(EyeRig& rig, const DriveCurves& curves, const EyeValues& values, const MObject& sphere,
-             DeformTarget& target) {
+void moveEye(EyeRig& rig, const DriveCurves& curves, const EyeValues& values, DeformTarget& target) {
     setLidDrives(rig, curves.upper, curves.lower, values);
     evaluateLidColumns(rig);
-    const MFnNurbsSurface surface(sphere);
+    const MFnNurbsSurface surface(values.nurbsSphere->value);
     const NurbsEyeSphere eyeball(surface);
     const EyePlacement eye{eyeball, rig.centerEye};
     for (ColumnRow* row : rig.columnLists) {
@@ -89,7 +88,7 @@ bool visitEye(const EyelidCall& call, int eye, std::vector<EyeRig>& rigs, DriveC
     if (!rig) return true;
     if (!readDriveCurves(call, eye, rig->columnCount, curves)) return false;
     if (!fetchBlinkInputs(call, element, values)) return false;
-    moveEye(*rig, curves, values, values.nurbsSphere->value, target);
+    moveEye(*rig, curves, values, target);
     return true;
 }
 

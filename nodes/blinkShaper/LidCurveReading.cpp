@@ -1,4 +1,4 @@
-// The lid-curve reader and the working curves of the curve pass.
+// The working curves of the curve pass.
 #include "nodes/blinkShaper/LidCurveReading.h"
 
 #include <maya/MPointArray.h>
