@@ -32,7 +32,7 @@ bool createIntersector(const EyelidCall& call, const MFnDependencyNode& node, co
 }
 
 // Stores the start line and the lid blocks through the middle columns' lid pointers.
-// False after the start-line fault (the keys give no finite start line), with the blocks
+// False after the start-line fault (the keys give no start line), with the blocks
 // and startLine left as they were.
 bool storeLidShape(const EyelidCall& call, int eye, EyeRig& rig) {
     const auto middle = static_cast<std::size_t>(middleColumn(rig.columnCount));
