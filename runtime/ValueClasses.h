@@ -3,6 +3,7 @@
 // that names each. The nodes' checks, the host's factory, its case reader and its result
 // writer walk this list rather than naming the classes again.
 #include <cstdint>
+#include <type_traits>
 
 #include "runtime/AttributeDecl.h"
 #include "runtime/GxValues.h"
@@ -20,7 +21,7 @@ constexpr std::int32_t kHostOnlyClass = -1;
 // returns true; returns whether one did. kNurbsCurve names no class: a curve is read
 // through plugs, never through the map.
 template <class Visit>
-bool visitValueClasses(Visit&& visit) {
+constexpr bool visitValueClasses(Visit&& visit) {
     return visit(ValueClassTag<GxBoolean>{}, std::int32_t(kBoolean)) ||
            visit(ValueClassTag<GxInt>{}, std::int32_t(kInt)) || visit(ValueClassTag<GxFloat>{}, std::int32_t(kFloat)) ||
            visit(ValueClassTag<GxDouble>{}, std::int32_t(kDouble)) ||
@@ -43,4 +44,18 @@ bool visitDeclaredClass(std::int32_t type, Visit&& visit) {
         visit(tag);
         return true;
     });
+}
+
+// The declaration type that names the class T, or kHostOnlyClass for a class that no
+// declaration names. A constant expression, so a table that names its rows' classes takes
+// their types from this list.
+template <class T>
+constexpr std::int32_t declarationTypeOf() {
+    std::int32_t found = kHostOnlyClass;
+    visitValueClasses([&found](auto tag, std::int32_t declarationType) {
+        if (!std::is_same_v<typename decltype(tag)::Type, T>) return false;
+        found = declarationType;
+        return true;
+    });
+    return found;
 }

@@ -1,5 +1,8 @@
 // The node's attribute tree as the host creates it: four top-level attributes, the
 // per-eye compound carrying its 22 children.
+#include <iterator>
+#include <vector>
+
 #include "nodes/blinkShaper/BlinkShaperAttributes.h"
 #include "nodes/blinkShaper/MyNode.h"
 
@@ -7,8 +10,8 @@ namespace {
 
 std::vector<AttributeDecl> eyeChildDeclarations() {
     std::vector<AttributeDecl> children;
-    children.reserve(blinkShaper::kEyeChildCount);
-    for (const auto& row : blinkShaper::kEyeAttributes) children.push_back(blinkShaper::declarationOf(row));
+    children.reserve(std::size(blinkShaper::kEyeAttributes));
+    for (const AttributeRow& row : blinkShaper::kEyeAttributes) children.push_back(declarationOf(row));
     return children;
 }
 
@@ -16,8 +19,8 @@ std::vector<AttributeDecl> eyeChildDeclarations() {
 
 // Appends to what the list holds; reads no member, so the host may call it any time.
 void MyNode::declareAttributes(std::vector<AttributeDecl>& declarations) {
-    for (const auto& row : blinkShaper::kTopLevelAttributes) {
-        AttributeDecl declaration = blinkShaper::declarationOf(row);
+    for (const AttributeRow& row : blinkShaper::kTopLevelAttributes) {
+        AttributeDecl declaration = declarationOf(row);
         if (row.type == kCompound) declaration.children = eyeChildDeclarations();
         declarations.push_back(declaration);
     }

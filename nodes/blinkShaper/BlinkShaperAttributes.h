@@ -1,42 +1,28 @@
 #pragma once
-// The node's attribute table: one row per declared attribute, from which come both
-// the declarations handed to the host and the check of the top-level inputs (each
-// checked for the value class that its type code names).
-#include <cstddef>
-#include <cstdint>
-
-#include "runtime/AttributeDecl.h"
+// The node's attribute rows, one per row of BlinkShaperAttributes.def, read by field name
+// (runtime/AttributeTable.h): the declarations handed to the host come from them, and so
+// does the check of the top-level inputs, each for the value class that its type names.
+#include "nodes/blinkShaper/BlinkShaperKeys.h"
+#include "runtime/AttributeTable.h"
+#include "runtime/GxValues.h"
+#include "runtime/ValueClasses.h"
 
 namespace blinkShaper {
 
-// Everything a declaration sets beyond what the AttributeDecl constructor zeroes. A
-// limit's value means something only where its flag is set.
-struct AttributeRow {
-    const char* name;
-    const char* key;
-    std::int32_t type;
-    bool isOutput;
-    bool keyable;
-    bool hidden;
-    bool isArray;
-    bool dataArray;
-    double defaultValue;
-    bool hasMin;
-    double minValue;
-    bool hasMax;
-    double maxValue;
-};
-
 // The top-level attributes, in declaration order; the compound row takes the eye rows
 // as its children.
-constexpr std::size_t kTopLevelCount = 4;
-extern const AttributeRow kTopLevelAttributes[kTopLevelCount];
+inline constexpr AttributeRow kTopLevelAttributes[] = {
+#define BLINK_SHAPER_ATTRIBUTE(Id, attribute, subNode, Class, flags) \
+    {name::k##Id, key::k##Id, declarationTypeOf<Class>(), flags},
+#include "nodes/blinkShaper/BlinkShaperAttributes.def"
+};
 
 // The children of eyesData, in declaration order.
-constexpr std::size_t kEyeChildCount = 22;
-extern const AttributeRow kEyeAttributes[kEyeChildCount];
-
-// The declaration of one row, without children.
-AttributeDecl declarationOf(const AttributeRow& row);
+inline constexpr AttributeRow kEyeAttributes[] = {
+#define BLINK_SHAPER_EYE_VALUE(Id, attribute, Class, flags, defaultValue, min, max) \
+    {name::k##Id, key::k##Id, declarationTypeOf<Class>(), flags, defaultValue, min, max},
+#define BLINK_SHAPER_EYE_CURVE(Id, attribute) {name::k##Id, key::k##Id, kNurbsCurve},
+#include "nodes/blinkShaper/BlinkShaperAttributes.def"
+};
 
 }  // namespace blinkShaper

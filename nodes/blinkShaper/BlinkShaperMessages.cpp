@@ -1,5 +1,9 @@
-// The eyelid library's formatters: each fills one fixed printf-style text.
+// The eyelid library's formatters, each filling one fixed printf-style text, and its
+// info line.
 #include "nodes/blinkShaper/BlinkShaperMessages.h"
+
+#include <maya/MGlobal.h>
+#include <maya/MString.h>
 
 #include <cstdio>
 
@@ -30,9 +34,9 @@ std::string formatCornerSize(const char* listName, int count) {
 
 std::string formatNullSphere(int eyeIndex) { return formatString("eyesData[%d].nurbsSphere is NULL", eyeIndex); }
 
-std::string formatCurvePointMismatch(int upperIndex, int lowerIndex) {
-    return formatString("eyesData[%d].upperCurve and eyesData[%d].lowerCurve have different number of points",
-                        upperIndex, lowerIndex);
+std::string formatCurvePointMismatch(int eyeIndex) {
+    return formatString("eyesData[%d].upperCurve and eyesData[%d].lowerCurve have different number of points", eyeIndex,
+                        eyeIndex);
 }
 
 std::string formatUnconnectedCurve(const char* plugName) { return formatString("%s is NULL", plugName); }
@@ -60,10 +64,14 @@ std::string formatPointOutOfRange(const char* listName, int index, int pointCoun
                         pointCount - 1);
 }
 
-std::string formatDriveCurvesTooShort(int upperIndex, int lowerIndex, int count, int columnCount) {
+std::string formatDriveCurvesTooShort(int eyeIndex, int count, int columnCount) {
     return formatString(
-        "eyesData[%d].upperCurve and eyesData[%d].lowerCurve have %d points, and there should be at least %d",
-        upperIndex, lowerIndex, count, columnCount);
+        "eyesData[%d].upperCurve and eyesData[%d].lowerCurve have %d points, and there should be at least %d", eyeIndex,
+        eyeIndex, count, columnCount);
+}
+
+void reportInfo(std::string message) {
+    MGlobal::displayInfo(MString(message.c_str(), static_cast<int>(message.size())));
 }
 
 }  // namespace blinkShaper

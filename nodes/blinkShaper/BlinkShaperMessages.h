@@ -1,6 +1,7 @@
 #pragma once
 // Every text the eyelid library shows, in one place: the sources and lines that its
-// asserts name, the fixed texts, and the formatters that fill the variable ones.
+// asserts name, the fixed texts, the formatters that fill the variable ones, and the
+// script editor's info line that shows a notice.
 //
 // A formatter measures its text first and formats it into a string of exactly that
 // length, so no value, however long, is ever cut or overflows a buffer.
@@ -28,8 +29,9 @@ constexpr const char* kCurveReadLine = "139";
 constexpr const char* kIntersectorLine = "150";
 constexpr const char* kIntersectorFailedText = "MNurbsIntersector::create FAILED\n";
 
-// The deformation pass's assert after a drive curve that could not be read or a
-// mismatch of the two drive curves (kDeformSource); its text is the status's error string.
+// The deformation pass's drive-curve assert (kDeformSource): a drive curve that could not
+// be read, or two drive curves that do not fit the eye; its text is the status's error
+// string.
 constexpr const char* kDriveCurvesLine = "34";
 
 // The expected count in the text of an upInnerLine without entries.
@@ -45,7 +47,7 @@ constexpr const char* kSoftRegionName = "softRegion";
 
 // Guards of the deformation pass (kDeformSource): a vertex index outside the record's
 // points (checked before anything is written), and drive curves with fewer CVs than
-// the eye has columns (then the line-34 assert follows, as for a mismatch).
+// the eye has columns (then the drive-curve assert follows, as for a mismatch).
 constexpr const char* kDeformVertexLine = "28";
 
 }  // namespace text
@@ -60,9 +62,8 @@ std::string formatCornerSize(const char* listName, int count);
 // "eyesData[<eyeIndex>].nurbsSphere is NULL"
 std::string formatNullSphere(int eyeIndex);
 
-// "eyesData[<upperIndex>].upperCurve and eyesData[<lowerIndex>].lowerCurve have different number of points"
-// The solver passes the same eye index for both.
-std::string formatCurvePointMismatch(int upperIndex, int lowerIndex);
+// "eyesData[<eyeIndex>].upperCurve and eyesData[<eyeIndex>].lowerCurve have different number of points"
+std::string formatCurvePointMismatch(int eyeIndex);
 
 // "<plugName> is NULL"
 std::string formatUnconnectedCurve(const char* plugName);
@@ -83,8 +84,19 @@ std::string formatCurveCvCount(const char* plugName, int expected);
 // "[<listName>] contains vertex <index>, and there should be 0 to <pointCount - 1> (points)"
 std::string formatPointOutOfRange(const char* listName, int index, int pointCount);
 
-// "eyesData[<upperIndex>].upperCurve and eyesData[<lowerIndex>].lowerCurve have <count> points, and there should be
+// "eyesData[<eyeIndex>].upperCurve and eyesData[<eyeIndex>].lowerCurve have <count> points, and there should be
 // at least <columnCount>" (on one line)
-std::string formatDriveCurvesTooShort(int upperIndex, int lowerIndex, int count, int columnCount);
+std::string formatDriveCurvesTooShort(int eyeIndex, int count, int columnCount);
+
+// A fault that a pure check of the run found: the line and text of the assert message
+// that the driver reports (source kRunSource).
+struct RunFault {
+    const char* line = "";
+    std::string text;
+};
+
+// The info-level twin of the runtime's reportError: shows one notice in the script
+// editor, without the node's name. The caller goes on; nothing fails.
+void reportInfo(std::string message);
 
 }  // namespace blinkShaper

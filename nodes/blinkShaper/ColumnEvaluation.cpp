@@ -1,28 +1,22 @@
 #include "nodes/blinkShaper/ColumnEvaluation.h"
 
 #include "nodes/blinkShaper/EyelidThresholds.h"
+#include "nodes/blinkShaper/KeyDistanceBlend.h"
 
 namespace blinkShaper {
 namespace {
 
-// The distance blend k0 (1 - f) + k1 f: the weight and the sum in double, the second
-// product in float.
-float blendDistance(float from, float to, float fraction) {
-    return static_cast<float>(static_cast<double>(from) * (1.0 - static_cast<double>(fraction)) +
-                              static_cast<double>(to * fraction));
-}
-
 void closedToOpen(const EyelidColumn& path, EyelidColumn& out, float drive, float closedDrive) {
     const float f = fractionThroughLength(drive - closedDrive, 1.0f - closedDrive, path.closeToOpenUV.length());
     out.currentUV = path.closeUV + path.closeToOpenUV * f;
-    out.currentDistance = blendDistance(path.closeDistance, path.openDistance, f);
+    out.currentDistance = blendKeyDistance(path.closeDistance, path.openDistance, f);
     out.pathParam = f;
 }
 
 void openToOverOpen(const EyelidColumn& path, EyelidColumn& out, float drive, float overOpenDrive) {
     const float f = fractionThroughLength(drive - 1.0f, overOpenDrive - 1.0f, path.openToOverOpenUV.length());
     out.currentUV = path.openUV + path.openToOverOpenUV * f;
-    out.currentDistance = blendDistance(path.openDistance, path.overOpenDistance, f);
+    out.currentDistance = blendKeyDistance(path.openDistance, path.overOpenDistance, f);
     out.pathParam = f + 1.0f;
 }
 

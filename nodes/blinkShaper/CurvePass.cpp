@@ -7,13 +7,11 @@
 
 #include "nodes/blinkShaper/BlinkShaperKeys.h"
 #include "nodes/blinkShaper/BlinkShaperMessages.h"
+#include "nodes/blinkShaper/EyelidInputs.h"
 #include "nodes/blinkShaper/EyelidThresholds.h"
-#include "nodes/blinkShaper/LaidOutRig.h"
 #include "nodes/blinkShaper/LidCurveReading.h"
-#include "nodes/blinkShaper/ReportInfo.h"
 #include "nodes/blinkShaper/SphereProjection.h"
 #include "nodes/blinkShaper/StartLine.h"
-#include "runtime/AttributeFetch.h"
 #include "runtime/ReportError.h"
 
 namespace blinkShaper {
@@ -21,8 +19,8 @@ namespace blinkShaper {
 namespace {
 
 // The intersector of the eye's sphere, made with the inverse of the world matrix of
-// the node connected to the eye's nurbsSphere plug. False after the line-150 assert.
-bool createIntersector(const EyelidCall& call, MFnDependencyNode& node, MPlug& elementPlug,
+// the node connected to the eye's nurbsSphere plug. False after the intersector assert.
+bool createIntersector(const EyelidCall& call, const MFnDependencyNode& node, const MPlug& elementPlug,
                        const GxNurbsSurface& sphere, MNurbsIntersector& intersector) {
     const MObject sphereNode = elementPlug.child(node.attribute(name::kNurbsSphere)).source().node();
     MDagPath path;
@@ -34,7 +32,8 @@ bool createIntersector(const EyelidCall& call, MFnDependencyNode& node, MPlug& e
 }
 
 // Stores the start line and the lid blocks through the middle columns' lid pointers.
-// False after the line-151 fault, with the blocks and startLine left as they were.
+// False after the start-line fault (the keys give no start line), with the blocks
+// and startLine left as they were.
 bool storeLidShape(const EyelidCall& call, int eye, EyeRig& rig) {
     const auto middle = static_cast<std::size_t>(middleColumn(rig.columnCount));
     EyelidColumn& upper = rig.upperColumns[middle];
@@ -54,47 +53,44 @@ bool storeLidShape(const EyelidCall& call, int eye, EyeRig& rig) {
     return true;
 }
 
-// Stages 4 to 8 for an eye that goes on.
-bool computeEye(const EyelidCall& call, int eye, EyeRig& rig, const GxNurbsSurface& sphere, bool movableCurves,
+// Stages 4 to 8 for an eye that goes on, its movableCurves and nurbsSphere in `values`.
+bool computeEye(const EyelidCall& call, int eye, EyeRig& rig, EyeValues& values,
                 const std::vector<Imath::V3d>& basePoints) {
-    MFnDependencyNode node(call.node);
-    MPlug elementPlug = node.findPlug(name::kEyesData).elementByPhysicalIndex(static_cast<unsigned int>(eye));
+    const MFnDependencyNode node(call.node);
+    const MPlug elementPlug = node.findPlug(name::kEyesData).elementByPhysicalIndex(static_cast<unsigned int>(eye));
     WorkingCurves curves;
-    const MStatus status = readWorkingCurves(node, elementPlug, rig, basePoints, movableCurves, curves);
+    const MStatus status = readWorkingCurves(node, elementPlug, rig, basePoints, values.movableCurves->value, curves);
     if (!status) {
         reportAssert(call.node, text::kRunSource, text::kCurveReadLine, status.errorString().asChar());
         return false;
     }
     MNurbsIntersector intersector;
-    if (!createIntersector(call, node, elementPlug, sphere, intersector)) return false;
+    if (!createIntersector(call, node, elementPlug, *values.nurbsSphere, intersector)) return false;
     rig.keysComputed = false;  // the keys change now; the lid shape may still fail
     projectEyeContour(rig, intersector, curves);
     if (!storeLidShape(call, eye, rig)) return false;
     rig.keysComputed = true;
-    const auto startLine =
-        fetchAttribute<GxDouble>(call.eyes[static_cast<std::size_t>(eye)], key::kStartLine, call.node);
-    if (!startLine) return false;
-    startLine->value = static_cast<double>(rig.startLine);
+    const AttributeMap& element = call.eyes[static_cast<std::size_t>(eye)];
+    if (!fetchEyeValues(element, call.node, {EyeEntry::kStartLine}, values)) return false;
+    values.startLine->value = static_cast<double>(rig.startLine);
     return true;
 }
 
 bool visitEye(const EyelidCall& call, int eye, std::vector<EyeRig>& rigs, const std::vector<Imath::V3d>& basePoints) {
-    const AttributeMap& values = call.eyes[static_cast<std::size_t>(eye)];
-    const auto envelope = fetchAttribute<GxBoolean>(values, key::kEyeEnvelope, call.node);
-    if (!envelope) return false;
-    if (!envelope->value) return true;
-    const auto movableCurves = fetchAttribute<GxBoolean>(values, key::kMovableCurves, call.node);
-    if (!movableCurves) return false;
+    const AttributeMap& element = call.eyes[static_cast<std::size_t>(eye)];
+    EyeValues values;
+    if (!fetchEyeValues(element, call.node, {EyeEntry::kEyeEnvelope}, values)) return false;
+    if (!values.eyeEnvelope->value) return true;
+    if (!fetchEyeValues(element, call.node, {EyeEntry::kMovableCurves}, values)) return false;
     EyeRig* rig = laidOutRig(rigs, eye);
     if (!rig) return true;
-    if (!movableCurves->value && !call.cacheGateOpen && rig->keysComputed) return true;
-    const auto sphere = fetchAttribute<GxNurbsSurface>(values, key::kNurbsSphere, call.node);
-    if (!sphere) return false;
-    if (sphere->value.isNull()) {
+    if (!values.movableCurves->value && !call.cacheGateOpen && rig->keysComputed) return true;
+    if (!fetchEyeValues(element, call.node, {EyeEntry::kNurbsSphere}, values)) return false;
+    if (values.nurbsSphere->value.isNull()) {
         reportInfo(formatNullSphere(eye));
         return true;
     }
-    return computeEye(call, eye, *rig, *sphere, movableCurves->value, basePoints);
+    return computeEye(call, eye, *rig, values, basePoints);
 }
 
 }  // namespace

@@ -2,12 +2,15 @@
 // The curve pass, always entered. Its stages, for each eye in index order:
 //   1. eyeEnvelope (false skips), movableCurves
 //   2. gate: movableCurves, or the caching gate, or a laid-out rig without keys; an
-//      eye without a laid-out rig is skipped                    LaidOutRig.h
+//      eye without a laid-out rig is skipped                    EyeRig.h
 //   3. nurbsSphere (null: the notice, and the eye is skipped)
-//   4. readWorkingCurves; a failed status is the line-139 assert LidCurveReading.h
-//   5. the sphere's intersector (line-150 assert)               (this file)
+//   4. readWorkingCurves; a failed status is the curve-read
+//      assert                                                   LidCurveReading.h
+//   5. the sphere's intersector; the intersector assert when it
+//      cannot be made                                           (this file)
 //   6. projectEyeContour: keys and shared closed keys           SphereProjection.h
-//   7. computeLidShape: startLine, lid blocks (line-151 fault)  StartLine.h
+//   7. computeLidShape: startLine, lid blocks; the start-line
+//      fault when the keys give none                            StartLine.h
 //   8. the eye's startLine output
 // A skipped eye keeps what its rig holds, and its startLine output is not written.
 #include <ImathVec.h>

@@ -1,5 +1,6 @@
 #include "nodes/blinkShaper/EyeCorners.h"
 
+#include "nodes/blinkShaper/KeyDistanceBlend.h"
 #include "nodes/blinkShaper/SegmentAlign.h"
 
 namespace blinkShaper {
@@ -12,29 +13,34 @@ float clampedPathParam(float value) {
 
 Imath::V2f blendUV(const Imath::V2f& from, const Imath::V2f& to, float t) { return (to - from) * t + from; }
 
-// k0 (1 - t) in double, plus the float product k1 t widened.
-float blendDistance(float from, float to, float t) {
-    return static_cast<float>(static_cast<double>(from) * (1.0 - static_cast<double>(t)) + static_cast<double>(to * t));
-}
-
 // The corner's inner and outer keys of one state, in path order: 0 closed, 1 open,
 // 2 over-open.
 struct CornerKey {
-    Imath::V2f uv;
-    Imath::V2f outerUV;
-    float distance;
-    float outerDistance;
+    Imath::V2f uv{0.0f, 0.0f};
+    Imath::V2f outerUV{0.0f, 0.0f};
+    float distance = 0.0f;
+    float outerDistance = 0.0f;
 };
 
 CornerKey cornerKey(const ContourPoint& c, int slot) {
-    switch (slot) {
-        case 0:
-            return {c.closeUV, c.closeOuterUV, c.closeDistance, c.closeOuterDistance};
-        case 1:
-            return {c.openUV, c.openOuterUV, c.openDistance, c.openOuterDistance};
-        default:
-            return {c.overOpenUV, c.overOpenOuterUV, c.overOpenDistance, c.overOpenOuterDistance};
+    CornerKey key;
+    if (slot == 0) {
+        key.uv = c.closeUV;
+        key.outerUV = c.closeOuterUV;
+        key.distance = c.closeDistance;
+        key.outerDistance = c.closeOuterDistance;
+    } else if (slot == 1) {
+        key.uv = c.openUV;
+        key.outerUV = c.openOuterUV;
+        key.distance = c.openDistance;
+        key.outerDistance = c.openOuterDistance;
+    } else {
+        key.uv = c.overOpenUV;
+        key.outerUV = c.overOpenOuterUV;
+        key.distance = c.overOpenDistance;
+        key.outerDistance = c.overOpenOuterDistance;
     }
+    return key;
 }
 
 void setCurrent(ContourPoint& c, const CornerKey& key) {
@@ -50,14 +56,14 @@ void blendKeys(ContourPoint& c, int fromSlot, float t) {
     const CornerKey k1 = cornerKey(c, fromSlot + 1);
     c.currentUV = blendUV(k0.uv, k1.uv, t);
     c.currentOuterUV = blendUV(k0.outerUV, k1.outerUV, t);
-    c.currentDistance = blendDistance(k0.distance, k1.distance, t);
-    c.currentOuterDistance = blendDistance(k0.outerDistance, k1.outerDistance, t);
+    c.currentDistance = blendKeyDistance(k0.distance, k1.distance, t);
+    c.currentOuterDistance = blendKeyDistance(k0.outerDistance, k1.outerDistance, t);
 }
 
 // (1 - w) old + w new, in record space; the weight widened and not clamped.
 void blendInto(DeformTarget& target, int vertex, const Imath::V3d& world) {
     const double w = static_cast<double>(target.weight(vertex));
-    target.points[vertex] = (1.0 - w) * target.points[vertex] + w * (world * target.inverseMatrix);
+    target.points[vertex] = (1.0 - w) * target.points[vertex] + w * target.recordPoint(world);
 }
 
 // 0.375 of the corner's own point with 0.3125 of each neighbour's, world space.
@@ -71,9 +77,9 @@ void blendGroup(DeformTarget& target, const std::vector<int>& group, const Imath
     for (const int vertex : group) blendInto(target, vertex, target.basePoints[vertex] * frame);
 }
 
-void placeCorner(ContourPoint& corner, const EyelidColumn& upper, const EyelidColumn& lower, const EyePlacement& eye) {
+void placeCorner(ContourPoint& corner, const EyelidColumn& upper, const EyelidColumn& lower, const EyePlacement& eye,
+                 DeformTarget& target) {
     evaluateCorner(corner, upper.pathParam, lower.pathParam);
-    DeformTarget& target = eye.target;
     Imath::V3d point(0.0, 0.0, 0.0);
     const Imath::V3d outerOwn = pointOnEyeball(eye, corner.currentOuterUV, corner.currentOuterDistance, point);
     const Imath::V3d outerTarget = smoothed(outerOwn, target, upper.outerVertex, lower.outerVertex);
@@ -84,11 +90,16 @@ void placeCorner(ContourPoint& corner, const EyelidColumn& upper, const EyelidCo
 
     const Imath::V3d& restInner = target.basePoints[corner.innerVertex];
     const RestOrigin origin = RestOrigin::at(restInner);
+    SegmentMove edge;
+    edge.rest = {restInner, target.basePoints[corner.outerVertex]};
+    edge.onto = {innerTarget, outerTarget};
     Imath::M44d frame;
-    segmentAlignMatrix(frame, SegmentPair{innerTarget, outerTarget, restInner, target.basePoints[corner.outerVertex]},
-                       origin);
+    segmentAlignMatrix(frame, edge, origin);
     blendGroup(target, corner.betweenVertices, frame);
-    segmentAlignMatrix(frame, SegmentPair{innerTarget, eye.centre, restInner, eye.centre}, origin);
+    SegmentMove radius;
+    radius.rest = {restInner, eye.centre};
+    radius.onto = {innerTarget, eye.centre};
+    segmentAlignMatrix(frame, radius, origin);
     blendGroup(target, corner.centerVertices, frame);
 }
 
@@ -110,10 +121,10 @@ void evaluateCorner(ContourPoint& corner, float upperPathParam, float lowerPathP
     }
 }
 
-void placeEyeCorners(EyeRig& rig, const EyePlacement& eye) {
+void placeEyeCorners(EyeRig& rig, const EyePlacement& eye, DeformTarget& target) {
     const int last = rig.columnCount - 1;
-    placeCorner(rig.corners[0], rig.upperColumns[0], rig.lowerColumns[0], eye);
-    placeCorner(rig.corners[1], rig.upperColumns[last], rig.lowerColumns[last], eye);
+    placeCorner(rig.corners[0], rig.upperColumns[0], rig.lowerColumns[0], eye, target);
+    placeCorner(rig.corners[1], rig.upperColumns[last], rig.lowerColumns[last], eye, target);
 }
 
 }  // namespace blinkShaper

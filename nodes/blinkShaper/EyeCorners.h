@@ -14,8 +14,9 @@
 //      onto the two targets, the centre group through the frame carrying the rest
 //      inner vertex -> eye centre onto inner target -> eye centre, each vertex blended
 //      by its own weight.
+#include "nodes/blinkShaper/DeformTarget.h"
 #include "nodes/blinkShaper/EyeRig.h"
-#include "nodes/blinkShaper/LidPointPlacement.h"
+#include "nodes/blinkShaper/EyeballPoint.h"
 
 namespace blinkShaper {
 
@@ -23,7 +24,8 @@ namespace blinkShaper {
 // its upper and lower neighbour columns.
 void evaluateCorner(ContourPoint& corner, float upperPathParam, float lowerPathParam);
 
-// Moves both corners of a laid-out rig (two corners, at least one column per row).
-void placeEyeCorners(EyeRig& rig, const EyePlacement& eye);
+// Moves both corners of a laid-out rig (two corners, at least one column per row) in
+// `target`.
+void placeEyeCorners(EyeRig& rig, const EyePlacement& eye, DeformTarget& target);
 
 }  // namespace blinkShaper

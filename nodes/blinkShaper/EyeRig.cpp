@@ -1,4 +1,5 @@
-// Copies and moves of a rig, which must not leave the new rig pointing into the old.
+// Copies and moves of a rig: the fields as the compiler copies them, then the references
+// into the old rig turned into the new one.
 #include "nodes/blinkShaper/EyeRig.h"
 
 #include <utility>
@@ -15,35 +16,9 @@ LidBlock* mappedLid(LidBlock* lid, const EyeRig& source, EyeRig& target) noexcep
 
 }  // namespace
 
-EyeRig::EyeRig(const EyeRig& other)
-    : centerEye(other.centerEye),
-      columnCount(other.columnCount),
-      startLine(other.startLine),
-      overDirectionOffset(other.overDirectionOffset),
-      upperColumns(other.upperColumns),
-      lowerColumns(other.lowerColumns),
-      corners(other.corners),
-      upperLid(other.upperLid),
-      lowerLid(other.lowerLid),
-      columnLists(other.columnLists),
-      keysComputed(other.keysComputed) {
-    pointIntoSelfFrom(other);
-}
+EyeRig::EyeRig(const EyeRig& other) : EyeRigFields(other) { pointIntoSelfFrom(other); }
 
-EyeRig::EyeRig(EyeRig&& other) noexcept
-    : centerEye(other.centerEye),
-      columnCount(other.columnCount),
-      startLine(other.startLine),
-      overDirectionOffset(other.overDirectionOffset),
-      upperColumns(std::move(other.upperColumns)),
-      lowerColumns(std::move(other.lowerColumns)),
-      corners(std::move(other.corners)),
-      upperLid(other.upperLid),
-      lowerLid(other.lowerLid),
-      columnLists(std::move(other.columnLists)),
-      keysComputed(other.keysComputed) {
-    pointIntoSelfFrom(other);
-}
+EyeRig::EyeRig(EyeRig&& other) noexcept : EyeRigFields(std::move(other)) { pointIntoSelfFrom(other); }
 
 EyeRig& EyeRig::operator=(const EyeRig& other) {
     if (this == &other) return *this;
@@ -53,17 +28,7 @@ EyeRig& EyeRig::operator=(const EyeRig& other) {
 
 EyeRig& EyeRig::operator=(EyeRig&& other) noexcept {
     if (this == &other) return *this;
-    centerEye = other.centerEye;
-    columnCount = other.columnCount;
-    startLine = other.startLine;
-    overDirectionOffset = other.overDirectionOffset;
-    upperColumns = std::move(other.upperColumns);
-    lowerColumns = std::move(other.lowerColumns);
-    corners = std::move(other.corners);
-    upperLid = other.upperLid;
-    lowerLid = other.lowerLid;
-    columnLists = std::move(other.columnLists);
-    keysComputed = other.keysComputed;
+    EyeRigFields::operator=(std::move(other));
     pointIntoSelfFrom(other);
     // Whatever the moved-from containers still hold must not point into this rig.
     other.pointIntoSelfFrom(*this);

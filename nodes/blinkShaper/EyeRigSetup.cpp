@@ -71,14 +71,6 @@ void fillFromList(EyeRig& rig, const VertexLayout& layout, const LayoutList& lis
 
 }  // namespace
 
-void storeEyeSettings(EyeRig& rig, const EyeSettings& settings) {
-    rig.overDirectionOffset = static_cast<float>(settings.overDirectionOffset);
-    rig.centerEye = settings.centerEye;
-    rig.upperLid.mountSize = static_cast<float>(settings.upperMountSize);
-    rig.lowerLid.mountSize = static_cast<float>(settings.lowerMountSize);
-    rig.lowerLid.isUpper = false;
-}
-
 void buildEyeRows(EyeRig& rig, const VertexLayout& layout) {
     const std::size_t columnCount = columnCountOf(layout);
     sizeRow(rig.upperColumns, columnCount, rig.upperLid);

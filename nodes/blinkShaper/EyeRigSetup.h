@@ -1,23 +1,9 @@
 #pragma once
-// Filling one eye's rig from its values and its checked vertex layout.
-#include <ImathVec.h>
-
+// Filling one eye's rig from its checked vertex layout.
 #include "nodes/blinkShaper/EyeRig.h"
 #include "nodes/blinkShaper/VertexLayout.h"
 
 namespace blinkShaper {
-
-// The eye's scalar settings as the host passes them (doubles).
-struct EyeSettings {
-    Imath::V3d centerEye{0.0, 0.0, 0.0};
-    double upperMountSize = 0.0;
-    double lowerMountSize = 0.0;
-    double overDirectionOffset = 0.0;
-};
-
-// Stores the settings (the doubles rounded to float, centerEye kept whole) and makes
-// the lower block's isUpper false.
-void storeEyeSettings(EyeRig& rig, const EyeSettings& settings);
 
 // Sizes both rows to the layout's N columns, points every column at its row's block,
 // sizes the corners to two and copies the vertex fields: column k from entry (group) k

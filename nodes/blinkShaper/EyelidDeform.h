@@ -6,10 +6,10 @@
 // eye (a fetch, the drive curves) ends the pass with the earlier eyes already moved:
 //   1. eyeEnvelope (false skips the eye), nurbsSphere (null: the notice, and the eye
 //      is skipped); an eye without a laid-out rig or computed keys is skipped too
-//   2. the drive curves upperCurve and lowerCurve read through getCurveCVs; different
-//      CV counts, or fewer CVs than columns, fail with a perror line and the line-34
-//      assert                                                         (this file)
-//   3. upperOuter, lowerOuter, closeEye, closeLine, smoothOuter fetched
+//   2. the drive curves upperCurve and lowerCurve read through getCurveCVs
+//      (CurveCVs.h); a curve that cannot be read, different CV counts, or fewer CVs
+//      than columns fail with a perror line and the drive-curve assert  (this file)
+//   3. upperOuter, lowerOuter, closeEye, closeLine, smoothOuter fetched  (this file)
 //   4. setLidDrives          drive and outer setting of every column  LidDrive.h
 //   5. evaluateLidColumns    each column on its key path              ColumnEvaluation.h
 //   6. per column, upper row then lower row:

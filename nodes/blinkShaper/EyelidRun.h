@@ -3,8 +3,8 @@
 // calls them. Every pass that can fail reports its one message and returns false; the
 // driver then returns kFailure at once and leaves firstRun as it was.
 //
-//   1. fetchHostFlags           the host flags; then "SOA_POINTS", `enabled`, the
-//                               inverse deformer matrix and the envelope exit
+//   1. fetchHostFlags           the host flags; then "SOA_POINTS", `enabled` and
+//                               the envelope exit
 //   2. fetchEyelidInputs        meshBase, eyesData, time, softRegion    EyelidInputs.h
 //   3. buildBasePoints          under the caching gate                  BasePoints.h
 //   4. rebuildEyeRigs           under the gate: fresh rigs, layout pass LayoutPass.h
@@ -13,7 +13,8 @@
 //   7. checkCachedSoftRegions   when `enabled` under a closed gate      SoftRegionPass.h
 //   8. deformEyes               when `enabled`                          EyelidDeform.h
 //   9. deformSoftRegions        when `enabled`                          SoftRegionDeform.h
-#include <ImathMatrix.h>
+// Steps 8 and 9 write the record's points through one DeformTarget (DeformTarget.h), made
+// from the record and the base points.
 #include <maya/MObject.h>
 
 #include <vector>
@@ -26,7 +27,6 @@ namespace blinkShaper {
 struct EyelidCall {
     const MObject& node;                    // the node's thisMObject: its name and its plugs
     bool cacheGateOpen;                     // firstRun, or "CACHE_ATTRIBUTES" false
-    const Imath::M44d& inverseMatrix;       // the record's matrix inverted; identity when singular
     const std::vector<AttributeMap>& eyes;  // the eyesData elements: eye i's values
     int eyeCount;                           // the elements' count as a signed 32-bit number
 };

@@ -22,9 +22,6 @@ constexpr float kTravelBlend = 0.5f;
 // A tenth of overDirectionOffset tilts both lids' overDirection towards +u.
 constexpr double kOverDirectionOffsetScale = 0.1;
 
-// getCurveCVs' expected count that turns the count check off.
-constexpr int kAnyCvCount = -1;
-
 // The middle column that carries both lid blocks and the start line: ceil(N / 2) - 1.
 constexpr int middleColumn(int columnCount) { return columnCount / 2 + columnCount % 2 - 1; }
 
@@ -52,8 +49,9 @@ inline float divisorOrOne(float divisor) { return divisor == 0.0f ? 1.0f : divis
 inline double divisorOrOne(double divisor) { return divisor == 0.0 ? 1.0 : divisor; }
 
 // The fraction along a key segment, taken through its uv length L and back
-// ((a - b) / d x L / L) as the lid has always done; a segment of length 0 would turn
-// the fraction into NaN there, so it is then taken directly.
+// ((a - b) / d x L / L): the two float roundings of that round trip are part of every
+// key-path result. A segment of length 0 would turn the fraction into NaN there, so it
+// is then taken directly.
 inline float fractionThroughLength(float numerator, float divisor, float length) {
     const float fraction = numerator / divisorOrOne(divisor);
     if (length == 0.0f) return fraction;

@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <optional>
 
-#include "nodes/blinkShaper/RunFault.h"
+#include "nodes/blinkShaper/BlinkShaperMessages.h"
 #include "nodes/blinkShaper/VertexLayout.h"
 
 namespace blinkShaper {

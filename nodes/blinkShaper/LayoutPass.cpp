@@ -1,46 +1,39 @@
 // The layout pass: each eye's settings and vertex layout into its rig.
 #include "nodes/blinkShaper/LayoutPass.h"
 
-#include "nodes/blinkShaper/BlinkShaperKeys.h"
 #include "nodes/blinkShaper/BlinkShaperMessages.h"
 #include "nodes/blinkShaper/EyeRigSetup.h"
+#include "nodes/blinkShaper/EyelidInputs.h"
 #include "nodes/blinkShaper/LayoutChecks.h"
 #include "nodes/blinkShaper/VertexLayoutStream.h"
-#include "runtime/AttributeFetch.h"
 #include "runtime/ReportError.h"
 
 namespace blinkShaper {
 
 namespace {
 
-// The eye's layout inputs, held for the eye's turn.
-struct EyeLayoutInputs {
-    std::shared_ptr<GxVector> centerEye;
-    std::shared_ptr<GxInt> smoothOuter;  // presence and class only: the deform pass reads it
-    std::shared_ptr<GxDouble> upperMountSize;
-    std::shared_ptr<GxDouble> lowerMountSize;
-    std::shared_ptr<GxInt> vertices;
-    std::shared_ptr<GxDouble> overDirectionOffset;
-};
-
-bool fetchEyeLayoutInputs(const AttributeMap& values, const MObject& node, EyeLayoutInputs& in) {
-    return fetchInto(values, key::kCenterEye, node, in.centerEye) &&
-           fetchInto(values, key::kSmoothOuter, node, in.smoothOuter) &&
-           fetchInto(values, key::kUpperMountSize, node, in.upperMountSize) &&
-           fetchInto(values, key::kLowerMountSize, node, in.lowerMountSize) &&
-           fetchInto(values, key::kVertices, node, in.vertices) &&
-           fetchInto(values, key::kOverDirectionOffset, node, in.overDirectionOffset);
+// Stage 3: the eye's settings (the doubles rounded to float, centerEye kept whole), and
+// the lower block's isUpper made false.
+void storeEyeSettings(EyeRig& rig, const EyeValues& values) {
+    rig.overDirectionOffset = static_cast<float>(values.overDirectionOffset->value);
+    rig.centerEye = values.centerEye->value;
+    rig.upperLid.mountSize = static_cast<float>(values.upperMountSize->value);
+    rig.lowerLid.mountSize = static_cast<float>(values.lowerMountSize->value);
+    rig.lowerLid.isUpper = false;
 }
 
-bool layOutEye(const EyelidCall& call, const AttributeMap& values, EyeRig& rig, std::size_t basePointCount) {
-    const auto envelope = fetchAttribute<GxBoolean>(values, key::kEyeEnvelope, call.node);
-    if (!envelope) return false;
-    if (!envelope->value) return true;
-    EyeLayoutInputs in;
-    if (!fetchEyeLayoutInputs(values, call.node, in)) return false;
-    storeEyeSettings(
-        rig, {in.centerEye->value, in.upperMountSize->value, in.lowerMountSize->value, in.overDirectionOffset->value});
-    const VertexLayout layout = parseVertexLayout(in.vertices->values);
+bool layOutEye(const EyelidCall& call, const AttributeMap& element, EyeRig& rig, std::size_t basePointCount) {
+    EyeValues values;
+    if (!fetchEyeValues(element, call.node, {EyeEntry::kEyeEnvelope}, values)) return false;
+    if (!values.eyeEnvelope->value) return true;
+    // smoothOuter for its presence and class only: the deform pass fetches it again.
+    if (!fetchEyeValues(element, call.node,
+                        {EyeEntry::kCenterEye, EyeEntry::kSmoothOuter, EyeEntry::kUpperMountSize,
+                         EyeEntry::kLowerMountSize, EyeEntry::kVertices, EyeEntry::kOverDirectionOffset},
+                        values))
+        return false;
+    storeEyeSettings(rig, values);
+    const VertexLayout layout = parseVertexLayout(values.vertices->values);
     rig.columnCount = static_cast<int>(layout.upInnerLine.size());
     std::optional<RunFault> fault = checkLayoutSizes(layout);
     if (!fault) fault = checkLayoutVertices(layout, basePointCount);

@@ -4,7 +4,7 @@
 //   1. eyeEnvelope (false: the eye keeps its fresh rig)
 //   2. fetch centerEye, smoothOuter, upperMountSize, lowerMountSize, vertices,
 //      overDirectionOffset                                  (this file)
-//   3. storeEyeSettings                                     EyeRigSetup.h
+//   3. storeEyeSettings                                     (this file)
 //   4. parseVertexLayout; columnCount = N                   VertexLayoutStream.h
 //   5. checkLayoutSizes, then checkLayoutVertices           LayoutChecks.h
 //   6. buildEyeRows                                         EyeRigSetup.h

@@ -1,11 +1,11 @@
-// The lid-curve reader and the working curves of the curve pass.
+// The working curves of the curve pass.
 #include "nodes/blinkShaper/LidCurveReading.h"
 
-#include <maya/MFnNurbsCurve.h>
+#include <maya/MPointArray.h>
 
 #include "nodes/blinkShaper/BlinkShaperKeys.h"
-#include "nodes/blinkShaper/BlinkShaperMessages.h"
 #include "nodes/blinkShaper/ContourPlaces.h"
+#include "nodes/blinkShaper/CurveCVs.h"
 
 namespace blinkShaper {
 
@@ -25,24 +25,6 @@ const Imath::V3d& basePointOf(const ContourPoint& point, const std::vector<Imath
 
 }  // namespace
 
-MStatus getCurveCVs(MFnDependencyNode& node, MPlug& elementPlug, MString attributeName, MPointArray& points,
-                    int expectedCount, MStatus* status) {
-    const MObject attribute = node.attribute(attributeName);
-    const MPlug child = elementPlug.child(attribute);
-    const MObject curveNode = child.source().node();
-    if (curveNode.isNull()) {
-        *status = MStatus(MStatus::kFailure);
-        status->perror(formatUnconnectedCurve(child.name().asChar()).c_str());
-        return *status;
-    }
-    MFnNurbsCurve(curveNode).getCVs(points, MSpace::kWorld);
-    if (expectedCount >= 0 && points.length() != static_cast<unsigned int>(expectedCount)) {
-        *status = MStatus(MStatus::kFailure);
-        status->perror(formatCurveCvCount(child.name().asChar(), expectedCount).c_str());
-    }
-    return *status;
-}
-
 CurvePoints baseContour(const EyeRig& rig, const std::vector<Imath::V3d>& basePoints) {
     const int n = rig.columnCount;
     CurvePoints contour(static_cast<std::size_t>(contourPlaceCount(n)));
@@ -58,13 +40,13 @@ CurvePoints baseContour(const EyeRig& rig, const std::vector<Imath::V3d>& basePo
     return contour;
 }
 
-MStatus readWorkingCurves(MFnDependencyNode& node, MPlug& elementPlug, const EyeRig& rig,
+MStatus readWorkingCurves(const MFnDependencyNode& node, const MPlug& elementPlug, const EyeRig& rig,
                           const std::vector<Imath::V3d>& basePoints, bool movableCurves, WorkingCurves& curves) {
     const int expected = contourPlaceCount(rig.columnCount);
     MStatus status(MStatus::kSuccess);
     MPointArray points;
     const auto read = [&](const char* attributeName, WorkingCurve curve) {
-        getCurveCVs(node, elementPlug, attributeName, points, expected, &status);
+        getCurveCVs(node, elementPlug, attributeName, points, expected, status);
         curves[curve] = pointsOf(points);
     };
     read(name::kOpenEyeCurve, kOpenLidCurve);

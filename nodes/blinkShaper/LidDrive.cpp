@@ -12,12 +12,12 @@ float clampedOuter(double value) {
 
 }  // namespace
 
-void setLidDrives(EyeRig& rig, const MPointArray& upperCVs, const MPointArray& lowerCVs, const BlinkInputs& inputs) {
-    const float openness = static_cast<float>(1.0 - inputs.closeEye);
-    const float upperShare = static_cast<float>((inputs.closeLine + 1.0) * 0.5);
+void setLidDrives(EyeRig& rig, const MPointArray& upperCVs, const MPointArray& lowerCVs, const EyeValues& values) {
+    const float openness = static_cast<float>(1.0 - values.closeEye->value);
+    const float upperShare = static_cast<float>((values.closeLine->value + 1.0) * 0.5);
     const float lowerShare = 1.0f - upperShare;
-    const float upperOuter = clampedOuter(inputs.upperOuter);
-    const float lowerOuter = clampedOuter(inputs.lowerOuter);
+    const float upperOuter = clampedOuter(values.upperOuter->value);
+    const float lowerOuter = clampedOuter(values.lowerOuter->value);
     for (int k = 0; k < rig.columnCount; ++k) {
         EyelidColumn& upper = rig.upperColumns[k];
         EyelidColumn& lower = rig.lowerColumns[k];

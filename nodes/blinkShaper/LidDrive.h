@@ -5,20 +5,17 @@
 #include <maya/MPointArray.h>
 
 #include "nodes/blinkShaper/EyeRig.h"
+#include "nodes/blinkShaper/EyelidInputs.h"
 
 namespace blinkShaper {
 
-// An eye's blink inputs, as the host passes them.
-struct BlinkInputs {
-    double upperOuter = 1.0;  // where the upper outer line stays: 0 closed, 1 open, 2 over-open
-    double lowerOuter = 1.0;  // the same for the lower lid
-    double closeEye = 0.0;    // 0: each lid at its curve's height; 1: both at the meeting height
-    double closeLine = 0.0;   // meeting height: -1 the lower lid's, 1 the upper lid's, 0 halfway
-};
-
 // Sets `drive` and `outerParam` of every column of both rows. CV k of each curve
 // drives column k of its row (only its y is used); both arrays must hold at least
-// `columnCount` CVs.
-void setLidDrives(EyeRig& rig, const MPointArray& upperCVs, const MPointArray& lowerCVs, const BlinkInputs& inputs);
+// `columnCount` CVs. The blink inputs, fetched into `values`:
+//   upperOuter   where the upper outer line stays: 0 closed, 1 open, 2 over-open
+//   lowerOuter   the same for the lower lid
+//   closeEye     0: each lid at its curve's height; 1: both at the meeting height
+//   closeLine    the meeting height: -1 the lower lid's, 1 the upper lid's, 0 halfway
+void setLidDrives(EyeRig& rig, const MPointArray& upperCVs, const MPointArray& lowerCVs, const EyeValues& values);
 
 }  // namespace blinkShaper

@@ -45,14 +45,18 @@ Imath::V3d chordStep(const Imath::V3d& chord, double restChord, double chainLeng
 }
 
 // Steps 5 to 8 for the between vertices after the first, P0 already placed.
-void placeChain(const EyelidColumn& column, const EyePlacement& eye, const PlacedLine& line, const Imath::V3d& p0) {
+void placeChain(const EyelidColumn& column, const EyePlacement& eye, const PlacedLine& line, const Imath::V3d& p0,
+                DeformTarget& target) {
     const std::vector<int>& between = column.betweenVertices;
-    const std::vector<Imath::V3d>& base = eye.target.basePoints;
+    const std::vector<Imath::V3d>& base = target.basePoints;
     const Imath::V3d& first = base[between.front()];
     const Imath::V3d& restOuter = base[column.outerVertex];
 
+    SegmentMove chord;
+    chord.rest = {first, restOuter};
+    chord.onto = {p0, line.outer};
     Imath::M44d chainFrame;
-    segmentAlignMatrix(chainFrame, SegmentPair{p0, line.outer, first, restOuter}, RestOrigin::at(first));
+    segmentAlignMatrix(chainFrame, chord, RestOrigin::at(first));
 
     const std::vector<double> lengths = restPathLengths(between, base);
     const double chainLength = lengths.back() + (restOuter - base[between.back()]).length();
@@ -65,22 +69,16 @@ void placeChain(const EyelidColumn& column, const EyePlacement& eye, const Place
         const Imath::V3d& rest = base[vertex];
         const float restRadius = static_cast<float>((rest - eye.centre).length());
         const Imath::V3d d = p0 + step * lengths[j] - eye.centre;
-        const float bulge = static_cast<float>(static_cast<double>(eye.target.weight(vertex)) * bulgeScale);
+        const float bulge = static_cast<float>(static_cast<double>(target.weight(vertex)) * bulgeScale);
         const Imath::V3d straight = d.normalized() * (d.length() + static_cast<double>(bulge));
         const Imath::V3d rigid = (rest * chainFrame - eye.centre).normalized() * static_cast<double>(restRadius);
-        eye.target.write(vertex, eye.centre + (1.0 - f) * straight + f * rigid);
+        target.write(vertex, eye.centre + (1.0 - f) * straight + f * rigid);
     }
 }
 
 }  // namespace
 
-Imath::V3d pointOnEyeball(const EyePlacement& eye, const Imath::V2f& uv, float distance, Imath::V3d& point) {
-    eye.sphere.pointAtParam(static_cast<double>(uv.x), static_cast<double>(uv.y), point);
-    return eye.centre + (point - eye.centre).normalized() * static_cast<double>(distance);
-}
-
-void placeColumnPoints(const EyelidColumn& column, const EyePlacement& eye) {
-    DeformTarget& target = eye.target;
+void placeColumnPoints(const EyelidColumn& column, const EyePlacement& eye, DeformTarget& target) {
     Imath::V3d point(0.0, 0.0, 0.0);
     PlacedLine line;
     line.outer = pointOnEyeball(eye, column.currentOuterUV, column.currentOuterDistance, point);
@@ -88,16 +86,18 @@ void placeColumnPoints(const EyelidColumn& column, const EyePlacement& eye) {
     line.inner = pointOnEyeball(eye, column.currentUV, column.currentDistance, point);
     target.write(column.innerVertex, line.inner);
 
+    SegmentMove radius;
+    radius.rest = {eye.centre, target.basePoints[column.innerVertex]};
+    radius.onto = {eye.centre, line.inner};
     Imath::M44d centreFrame;
-    const SegmentPair centreSegments{eye.centre, line.inner, eye.centre, target.basePoints[column.innerVertex]};
-    segmentAlignMatrix(centreFrame, centreSegments, RestOrigin::at(eye.centre));
+    segmentAlignMatrix(centreFrame, radius, RestOrigin::at(eye.centre));
     for (const int vertex : column.centerVertices) target.write(vertex, target.basePoints[vertex] * centreFrame);
 
     if (column.betweenVertices.empty()) return;
     const int first = column.betweenVertices.front();
     const Imath::V3d p0 = target.basePoints[first] * centreFrame;
     target.write(first, p0);
-    if (column.betweenVertices.size() >= 2) placeChain(column, eye, line, p0);
+    if (column.betweenVertices.size() >= 2) placeChain(column, eye, line, p0, target);
 }
 
 }  // namespace blinkShaper

@@ -18,25 +18,13 @@
 #include <ImathVec.h>
 
 #include "nodes/blinkShaper/DeformTarget.h"
-#include "nodes/blinkShaper/EyeSphere.h"
+#include "nodes/blinkShaper/EyeballPoint.h"
 #include "nodes/blinkShaper/EyelidColumn.h"
 
 namespace blinkShaper {
 
-// The eye being placed: its sphere and centre, and the mesh the points go into.
-struct EyePlacement {
-    const EyeSphere& sphere;
-    Imath::V3d centre;  // the rig's centerEye, world space
-    DeformTarget& target;
-};
-
-// The sphere point at (u, v) pushed out from the centre to `distance`: E + the unit
-// direction from E to the sphere point x distance (E itself when the two coincide).
-// `point` is the evaluation's reused point.
-Imath::V3d pointOnEyeball(const EyePlacement& eye, const Imath::V2f& uv, float distance, Imath::V3d& point);
-
-// Writes the points of `column`'s outer-line vertex, inner-line vertex, centre group
-// and between group, in this order.
-void placeColumnPoints(const EyelidColumn& column, const EyePlacement& eye);
+// Writes into `target` the points of `column`'s outer-line vertex, inner-line vertex,
+// centre group and between group, in this order.
+void placeColumnPoints(const EyelidColumn& column, const EyePlacement& eye, DeformTarget& target);
 
 }  // namespace blinkShaper

@@ -6,19 +6,21 @@
 //   create, help, destructor, draw, markAttributesChanged   blinkShaper.cpp
 //   declareAttributes                                        AttributeDeclarations.cpp
 //   checkAttributes                                          AttributeCheck.cpp
-//   the attribute table behind both                          BlinkShaperAttributes.h/.cpp
-//   attribute names and map keys                             BlinkShaperKeys.h
+//   the attribute list: every attribute once, expanded by    BlinkShaperAttributes.def
+//     the rows behind declarations and check                 BlinkShaperAttributes.h
+//     attribute names and map keys                           BlinkShaperKeys.h
+//     the typed inputs (top level, one eye) and their fetch  EyelidInputs.h/.cpp
 //   run (the solver's driver)                                blinkShaper__eyes__run.cpp
 //   run's passes, in the order it calls them                 EyelidRun.h
-//   eyeRigs' record and its re-pointing copies               EyeRig.h/.cpp (EyelidColumn.h,
-//                                                            ContourPoint.h, LidBlock.h)
+//   eyeRigs' record, its re-pointing copies, and which       EyeRig.h/.cpp (EyelidColumn.h,
+//     rigs the passes after the layout pass take             ContourPoint.h, LidBlock.h)
 //   softRegions' record                                      SoftRegionRecord.h
-//   every text the library shows                             BlinkShaperMessages.h/.cpp
+//   every text the library shows, the run's fault record     BlinkShaperMessages.h/.cpp
+//     (RunFault) and the script editor's info line
 //   the vertex layout's lists: tags, names, size checks and  VertexLayoutLists.def, read
 //   the contour point fields they fill                       through VertexLayout.h
 //   the contour place of every column and corner             ContourPlaces.def, read
 //                                                            through ContourPlaces.h
-//   the script editor's info line                            ReportInfo.h/.cpp
 #include <ImathVec.h>
 #include <maya/MOpenCLAutoPtr.h>
 
@@ -40,8 +42,11 @@ public:
 
     // The caches below are rebuilt by run while firstRun is true or the host's
     // "CACHE_ATTRIBUTES" is false, and used as they stand otherwise.
-    std::vector<Imath::V3d> basePoints;        // rest position of every mesh vertex, world space
-    MAutoCLMem basePointsCL;                   // held for the host's OpenCL path; unused
+    // Each cache keeps an MAutoCLMem beside it because the host's OpenCL path expects a
+    // deformer node to own one per cache: they are constructed and destroyed with the
+    // node, and nothing uses them.
+    std::vector<Imath::V3d> basePoints;  // rest position of every mesh vertex, world space
+    MAutoCLMem basePointsCL;
     std::vector<blinkShaper::EyeRig> eyeRigs;  // one per element of eyesData, in element order
     MAutoCLMem eyeRigsCL;
     std::vector<blinkShaper::SoftRegionRecord> softRegions;  // one per record of the softRegion stream

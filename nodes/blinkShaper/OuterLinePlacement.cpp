@@ -6,9 +6,9 @@ namespace {
 // The inputs of one placement, named as the rows use them.
 struct OuterLine {
     const EyelidColumn& column;
-    float q;            // path parameter on the column's own side
-    float o;            // outer setting
-    Imath::V2f pushed;  // dir x closed gap: how far the outer line stands off the lid line
+    float q = 0.0f;                 // path parameter on the column's own side
+    float o = 0.0f;                 // outer setting
+    Imath::V2f pushed{0.0f, 0.0f};  // dir x closed gap: how far the outer line stands off the lid line
 };
 
 float toFloat(double value) { return static_cast<float>(value); }
@@ -90,7 +90,10 @@ void placeOuterLine(EyelidColumn& column) {
         q = -q;
     }
     const Imath::V2f direction = (column.openOuterUV - column.openUV).normalized();
-    const OuterLine line{column, q, column.outerParam, column.closeGap * direction};
+    OuterLine line{column};
+    line.q = q;
+    line.o = column.outerParam;
+    line.pushed = column.closeGap * direction;
     if (q < 1.0f) {
         beforeOpen(line, column);
     } else if (q <= 2.0f) {

@@ -3,6 +3,7 @@
 #include <ImathQuat.h>
 
 #include "nodes/blinkShaper/EyelidThresholds.h"
+#include "nodes/blinkShaper/MatrixScale.h"
 
 namespace blinkShaper {
 
@@ -16,19 +17,9 @@ RestOrigin RestOrigin::at(const Imath::V3d& restStart) {
     return origin;
 }
 
-Imath::M44d& setMatrixScale(Imath::M44d& matrix, const Imath::V3d& scale) {
-    for (int row = 0; row < 3; ++row) {
-        const Imath::V3d axis = Imath::V3d(matrix[row][0], matrix[row][1], matrix[row][2]).normalized() * scale[row];
-        matrix[row][0] = axis.x;
-        matrix[row][1] = axis.y;
-        matrix[row][2] = axis.z;
-    }
-    return matrix;
-}
-
-void segmentAlignMatrix(Imath::M44d& result, const SegmentPair& segments, const RestOrigin& origin) {
-    const Imath::V3d rest = segments.restEnd - segments.restStart;
-    const Imath::V3d next = segments.newEnd - segments.newStart;
+void segmentAlignMatrix(Imath::M44d& result, const SegmentMove& move, const RestOrigin& origin) {
+    const Imath::V3d rest = move.rest.end - move.rest.start;
+    const Imath::V3d next = move.onto.end - move.onto.start;
     const double newLength = next.length();
     const double scale = scaleOrOne(newLength, rest.length());
     const Imath::V3d direction = newLength != 0.0 ? next.normalized() : next;
@@ -38,9 +29,9 @@ void segmentAlignMatrix(Imath::M44d& result, const SegmentPair& segments, const 
     const Imath::M44d turn = rotation.toMatrix44();
 
     Imath::M44d::multiply(turn, origin.toRestStart, result);
-    result[3][0] = segments.newStart.x;
-    result[3][1] = segments.newStart.y;
-    result[3][2] = segments.newStart.z;
+    result[3][0] = move.onto.start.x;
+    result[3][1] = move.onto.start.y;
+    result[3][2] = move.onto.start.z;
     setMatrixScale(result, Imath::V3d(scale, scale, scale));
     const Imath::M44d aligned = result;
     Imath::M44d::multiply(origin.fromRestStart, aligned, result);

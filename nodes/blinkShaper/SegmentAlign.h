@@ -1,7 +1,7 @@
 #pragma once
 // The similarity frames of the deform pass: the transform that carries a rest segment
-// onto a new one (rotation, uniform scale, translation), and the row rescaling it ends
-// with. Matrices are IlmBase's row-vector matrices: a point p goes to p * M.
+// onto a new one (rotation, uniform scale, translation). Matrices are IlmBase's
+// row-vector matrices: a point p goes to p * M.
 #include <ImathMatrix.h>
 #include <ImathVec.h>
 
@@ -16,23 +16,24 @@ struct RestOrigin {
     static RestOrigin at(const Imath::V3d& restStart);
 };
 
-// A rest segment and the segment it is to be carried onto.
-struct SegmentPair {
-    Imath::V3d newStart{0.0, 0.0, 0.0};
-    Imath::V3d newEnd{0.0, 0.0, 0.0};
-    Imath::V3d restStart{0.0, 0.0, 0.0};
-    Imath::V3d restEnd{0.0, 0.0, 0.0};
+struct Segment {
+    Imath::V3d start{0.0, 0.0, 0.0};
+    Imath::V3d end{0.0, 0.0, 0.0};
 };
 
-// Rows 0 to 2 of `matrix`: the first three elements normalised and multiplied by the
-// matching component of `scale`; a zero row stays zero, the fourth column and the
-// fourth row do not change. Returns `matrix`.
-Imath::M44d& setMatrixScale(Imath::M44d& matrix, const Imath::V3d& scale);
+// A rest segment and the segment it is to be carried onto, set by name:
+//   SegmentMove move;
+//   move.rest = {restStart, restEnd};
+//   move.onto = {newStart, newEnd};
+struct SegmentMove {
+    Segment rest;
+    Segment onto;
+};
 
-// Fills `result` so that p * result = newStart + s R (p - restStart): R the shortest
+// Fills `result` so that p * result = onto.start + s R (p - rest.start): R the shortest
 // rotation from the rest direction onto the new one (IlmBase's setRotation, which turns
 // opposite directions by a half turn), s the ratio of the new to the rest length
-// (1 for a rest segment of length 0). `origin` must be RestOrigin::at(restStart).
-void segmentAlignMatrix(Imath::M44d& result, const SegmentPair& segments, const RestOrigin& origin);
+// (1 for a rest segment of length 0). `origin` must be RestOrigin::at(rest.start).
+void segmentAlignMatrix(Imath::M44d& result, const SegmentMove& move, const RestOrigin& origin);
 
 }  // namespace blinkShaper

@@ -7,7 +7,7 @@
 #include <optional>
 #include <vector>
 
-#include "nodes/blinkShaper/RunFault.h"
+#include "nodes/blinkShaper/BlinkShaperMessages.h"
 #include "nodes/blinkShaper/SoftRegionRecord.h"
 #include "nodes/blinkShaper/SoftRegionStream.h"
 

@@ -3,7 +3,7 @@
 #include <ImathQuat.h>
 
 #include "nodes/blinkShaper/EyelidThresholds.h"
-#include "nodes/blinkShaper/SegmentAlign.h"
+#include "nodes/blinkShaper/MatrixScale.h"
 
 namespace blinkShaper {
 namespace {

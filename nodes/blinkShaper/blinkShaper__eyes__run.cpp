@@ -18,14 +18,13 @@ GxStatus MyNode::run(AttributeMap& values, DeformAttributes& deform) {
     if (!fetchHostFlags(values, thisMObject, flags)) return kFailure;
     soaBuffers.emplace(hostFlag::kSoaPoints, 0);
     const bool enabled = deform.enabled;
-    const Imath::M44d inverseMatrix = deform.matrix.inverse();  // non-throwing: singular gives the identity
     // A NaN envelope is not below the threshold and goes on.
     if (static_cast<double>(flags.envelope->value) < hostFlag::kEnvelopeThreshold) return kSuccess;
 
     EyelidInputs inputs;
     if (!fetchEyelidInputs(values, thisMObject, inputs)) return kFailure;
-    const EyelidCall call{thisMObject, firstRun || !flags.cacheAttributes->value, inverseMatrix,
-                          inputs.eyesData->values, static_cast<int>(inputs.eyesData->values.size())};
+    const EyelidCall call{thisMObject, firstRun || !flags.cacheAttributes->value, inputs.eyesData->values,
+                          static_cast<int>(inputs.eyesData->values.size())};
 
     if (call.cacheGateOpen) {
         buildBasePoints(*inputs.meshBase, deform, basePoints);
@@ -36,7 +35,7 @@ GxStatus MyNode::run(AttributeMap& values, DeformAttributes& deform) {
         return kFailure;
     if (enabled) {
         if (!call.cacheGateOpen && !checkCachedSoftRegions(thisMObject, softRegions, basePoints)) return kFailure;
-        DeformTarget target{basePoints, deform.points, deform.weights, deform.matrix, inverseMatrix};
+        DeformTarget target(deform, basePoints);
         if (!deformEyes(call, eyeRigs, softRegions, target)) return kFailure;
         deformSoftRegions(softRegions, target);
     }

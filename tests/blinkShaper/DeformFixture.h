@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <iomanip>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "nodes/blinkShaper/DeformTarget.h"
 #include "nodes/blinkShaper/EyeSphere.h"
 #include "nodes/blinkShaper/EyelidColumn.h"
+#include "nodes/blinkShaper/EyelidInputs.h"
 
 namespace deformFixture {
 
@@ -39,24 +41,36 @@ private:
     double radius_;
 };
 
-// The record's side of a mesh: points, rest positions, weights and the two matrices.
+// A mesh as the deformer record holds it (its points and matrix, the identity until a
+// test sets one) with its weights and rest positions.
 struct Mesh {
-    explicit Mesh(std::size_t count)
-        : basePoints(count, Imath::V3d(0.0, 0.0, 0.0)),
-          points(count, Imath::V3d(0.0, 0.0, 0.0)),
-          weights(count, 1.0f) {}
+    explicit Mesh(std::size_t count) : basePoints(count, Imath::V3d(0.0, 0.0, 0.0)), weights(count, 1.0f) {
+        record.points.assign(count, Imath::V3d(0.0, 0.0, 0.0));
+    }
 
+    // The record's weights are pointed at `weights` here, so a copied mesh gives its own.
     blinkShaper::DeformTarget target() {
-        inverse = matrix.inverse();
-        return blinkShaper::DeformTarget{basePoints, points, weights.data(), matrix, inverse};
+        record.weights = weights.data();
+        return blinkShaper::DeformTarget(record, basePoints);
     }
 
     std::vector<Imath::V3d> basePoints;
-    std::vector<Imath::V3d> points;
+    DeformAttributes record;
     std::vector<float> weights;
-    Imath::M44d matrix;  // identity
-    Imath::M44d inverse;
 };
+
+// An eye's four blink inputs as the deform pass fetches them, at their declared
+// defaults: closeEye 0, closeLine 0, upperOuter and lowerOuter 1.
+inline blinkShaper::EyeValues blinkInputs() {
+    blinkShaper::EyeValues values;
+    values.closeEye = std::make_shared<GxDouble>();
+    values.closeLine = std::make_shared<GxDouble>();
+    values.upperOuter = std::make_shared<GxDouble>();
+    values.upperOuter->value = 1.0;
+    values.lowerOuter = std::make_shared<GxDouble>();
+    values.lowerOuter->value = 1.0;
+    return values;
+}
 
 inline Imath::M44d translation(const Imath::V3d& offset) {
     Imath::M44d m;

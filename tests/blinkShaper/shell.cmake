@@ -1,8 +1,10 @@
-# The node shell: node object, declarations, check, the cached records and the texts.
+# The node shell: node object, declarations, check, the typed eye values, the cached
+# records and the texts.
 gx_add_test(blink_shaper_shell_tests
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/test_node_object.cpp
           ${CMAKE_CURRENT_LIST_DIR}/test_declarations.cpp
           ${CMAKE_CURRENT_LIST_DIR}/test_attribute_check.cpp
+          ${CMAKE_CURRENT_LIST_DIR}/test_eye_values.cpp
           ${CMAKE_CURRENT_LIST_DIR}/test_eye_rig.cpp
           ${CMAKE_CURRENT_LIST_DIR}/test_messages.cpp
   LIBS blinkShaper_2018_static)

@@ -138,23 +138,23 @@ struct CornerScene {
         rig.corners[1].innerVertex = kOutInner;
         rig.corners[1].outerVertex = kOutOuter;
         // Neighbours as the columns left them; the corners' own points where they are.
-        mesh.points[kUpperInner] = Imath::V3d(0.0, 1.0, 0.4);
-        mesh.points[kLowerInner] = Imath::V3d(0.0, 1.0, -0.4);
-        mesh.points[kUpperOuter] = Imath::V3d(2.0, 0.0, 0.8);
-        mesh.points[kLowerOuter] = Imath::V3d(2.0, 0.0, -0.8);
+        mesh.record.points[kUpperInner] = Imath::V3d(0.0, 1.0, 0.4);
+        mesh.record.points[kLowerInner] = Imath::V3d(0.0, 1.0, -0.4);
+        mesh.record.points[kUpperOuter] = Imath::V3d(2.0, 0.0, 0.8);
+        mesh.record.points[kLowerOuter] = Imath::V3d(2.0, 0.0, -0.8);
         mesh.basePoints[kInInner] = mesh.basePoints[kOutInner] = Imath::V3d(0.0, 1.0, 0.0);
         mesh.basePoints[kInOuter] = mesh.basePoints[kOutOuter] = Imath::V3d(2.0, 0.0, 0.0);
         mesh.basePoints[kInBetween] = Imath::V3d(1.0, 0.5, 0.0);
         mesh.basePoints[kInCentre] = Imath::V3d(0.0, 0.5, 0.0);
-        mesh.points[kInInner] = mesh.points[kOutInner] = Imath::V3d(5.0, 5.0, 5.0);
-        mesh.points[kInOuter] = mesh.points[kOutOuter] = Imath::V3d(6.0, 6.0, 6.0);
-        mesh.points[kInBetween] = Imath::V3d(7.0, 7.0, 7.0);
-        mesh.points[kInCentre] = Imath::V3d(8.0, 8.0, 8.0);
+        mesh.record.points[kInInner] = mesh.record.points[kOutInner] = Imath::V3d(5.0, 5.0, 5.0);
+        mesh.record.points[kInOuter] = mesh.record.points[kOutOuter] = Imath::V3d(6.0, 6.0, 6.0);
+        mesh.record.points[kInBetween] = Imath::V3d(7.0, 7.0, 7.0);
+        mesh.record.points[kInCentre] = Imath::V3d(8.0, 8.0, 8.0);
     }
 
     void place() {
         blinkShaper::DeformTarget target = mesh.target();
-        blinkShaper::placeEyeCorners(rig, blinkShaper::EyePlacement{sphere, Imath::V3d(0.0, 0.0, 0.0), target});
+        blinkShaper::placeEyeCorners(rig, blinkShaper::EyePlacement{sphere, Imath::V3d(0.0, 0.0, 0.0)}, target);
     }
 
     AnalyticSphere sphere;
@@ -174,7 +174,7 @@ TEST(DeformCorners, CornerVerticesAndGroupsBlendByTheirWeights) {
     for (const Case& c : cases) {
         CornerScene scene;
         std::fill(scene.mesh.weights.begin(), scene.mesh.weights.end(), c.weight);
-        const std::vector<Imath::V3d> before = scene.mesh.points;
+        const std::vector<Imath::V3d> before = scene.mesh.record.points;
         scene.place();
         // Targets: own point (0, 1, 0) smoothed with (0, 1, +-0.4) -> (0, 1, 0); the outer
         // one from (2, 0, 0) with (2, 0, +-0.8) -> (2, 0, 0): the corner's rest points,
@@ -184,24 +184,24 @@ TEST(DeformCorners, CornerVerticesAndGroupsBlendByTheirWeights) {
                                                       {kInBetween, {1.0, 0.5, 0.0}}, {kInCentre, {0.0, 0.5, 0.0}}};
         for (const auto& [vertex, target] : targets) {
             const Imath::V3d expected = (1.0 - c.weight) * before[vertex] + static_cast<double>(c.weight) * target;
-            EXPECT_TRUE(near(scene.mesh.points[vertex], expected, 1e-6)) << c.name << " vertex " << vertex;
+            EXPECT_TRUE(near(scene.mesh.record.points[vertex], expected, 1e-6)) << c.name << " vertex " << vertex;
         }
     }
 }
 
 TEST(DeformCorners, TargetsMixTheCornerPointWithItsNeighbours) {
     CornerScene scene;
-    scene.mesh.points[kUpperInner] = Imath::V3d(0.0, 2.0, 0.0);
-    scene.mesh.points[kLowerInner] = Imath::V3d(1.0, 1.0, 0.0);
+    scene.mesh.record.points[kUpperInner] = Imath::V3d(0.0, 2.0, 0.0);
+    scene.mesh.record.points[kLowerInner] = Imath::V3d(1.0, 1.0, 0.0);
     scene.place();
     const Imath::V3d expected =
         0.375 * Imath::V3d(0.0, 1.0, 0.0) + 0.3125 * Imath::V3d(0.0, 2.0, 0.0) + 0.3125 * Imath::V3d(1.0, 1.0, 0.0);
-    EXPECT_TRUE(near(scene.mesh.points[kInInner], expected, 1e-9));
+    EXPECT_TRUE(near(scene.mesh.record.points[kInInner], expected, 1e-9));
     // The between vertex follows the frame carrying the rest segment onto the targets.
     const Imath::V3d restToBetween = Imath::V3d(1.0, 0.5, 0.0) - Imath::V3d(0.0, 1.0, 0.0);
     const Imath::V3d newSegment = Imath::V3d(2.0, 0.0, 0.0) - expected;
     const double scale = newSegment.length() / std::sqrt(5.0);
-    EXPECT_NEAR((scene.mesh.points[kInBetween] - expected).length(), restToBetween.length() * scale, 1e-9);
+    EXPECT_NEAR((scene.mesh.record.points[kInBetween] - expected).length(), restToBetween.length() * scale, 1e-9);
 }
 
 TEST(DeformCorners, CoincidingCornerPointsStayFinite) {
@@ -210,7 +210,7 @@ TEST(DeformCorners, CoincidingCornerPointsStayFinite) {
     scene.mesh.basePoints[kInInner] = Imath::V3d(0.0, 0.0, 0.0);  // also on the eye centre
     scene.mesh.basePoints[kInOuter] = Imath::V3d(0.0, 0.0, 0.0);
     scene.place();
-    for (int v = 0; v < kVertexCount; ++v) EXPECT_TRUE(std::isfinite(scene.mesh.points[v].length())) << v;
+    for (int v = 0; v < kVertexCount; ++v) EXPECT_TRUE(std::isfinite(scene.mesh.record.points[v].length())) << v;
 }
 
 }  // namespace

@@ -40,9 +40,9 @@ TEST(DeformLidDrive, CloseEyePullsBothLidsToTheMeetingHeight) {
     };
     for (const Case& c : cases) {
         blinkShaper::EyeRig rig = oneColumnRig();
-        blinkShaper::BlinkInputs inputs;
-        inputs.closeEye = c.closeEye;
-        inputs.closeLine = c.closeLine;
+        blinkShaper::EyeValues inputs = deformFixture::blinkInputs();
+        inputs.closeEye->value = c.closeEye;
+        inputs.closeLine->value = c.closeLine;
         blinkShaper::setLidDrives(rig, curve(0.8), curve(-0.4), inputs);
         EXPECT_FLOAT_EQ(rig.upperColumns[0].drive, c.upper) << c.name;
         EXPECT_FLOAT_EQ(rig.lowerColumns[0].drive, c.lower) << c.name;
@@ -68,9 +68,9 @@ TEST(DeformLidDrive, MeetingHeightTakesItsSharesInFloat) {
     ASSERT_NE(static_cast<float>(static_cast<double>(lo) * lowerShare + static_cast<double>(up) * upperShare), meeting);
 
     blinkShaper::EyeRig rig = oneColumnRig();
-    blinkShaper::BlinkInputs inputs;
-    inputs.closeEye = 1.0;
-    inputs.closeLine = closeLine;
+    blinkShaper::EyeValues inputs = deformFixture::blinkInputs();
+    inputs.closeEye->value = 1.0;
+    inputs.closeLine->value = closeLine;
     blinkShaper::setLidDrives(rig, curve(0.9), curve(-1.1), inputs);
     using deformFixture::allDigits;
     EXPECT_EQ(rig.upperColumns[0].drive, meeting)
@@ -87,9 +87,9 @@ TEST(DeformLidDrive, OuterInputsAreClampedToTheOuterPath) {
     const Case cases[] = {{-0.5, 0.0f}, {0.0, 0.0f}, {1.5, 1.5f}, {2.0, 2.0f}, {3.0, 2.0f}};
     for (const Case& c : cases) {
         blinkShaper::EyeRig rig = oneColumnRig();
-        blinkShaper::BlinkInputs inputs;
-        inputs.upperOuter = c.input;
-        inputs.lowerOuter = c.input;
+        blinkShaper::EyeValues inputs = deformFixture::blinkInputs();
+        inputs.upperOuter->value = c.input;
+        inputs.lowerOuter->value = c.input;
         blinkShaper::setLidDrives(rig, curve(0.0), curve(0.0), inputs);
         EXPECT_EQ(rig.upperColumns[0].outerParam, c.outerParam) << c.input;
         EXPECT_EQ(rig.lowerColumns[0].outerParam, c.outerParam) << c.input;

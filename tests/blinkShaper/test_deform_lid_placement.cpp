@@ -43,14 +43,14 @@ struct ColumnScene {
         base[kCentreVertex] = kCentre + Imath::V3d(0.0, 1.0, 1.0);
         const Imath::V3d first = kCentre + (base[kInner] - kCentre) * 0.9;
         for (int j = 0; j < 3; ++j) base[kFirstBetween + j] = first + (base[kOuter] - first) * (j / 3.0);
-        mesh.points = base;
+        mesh.record.points = base;
     }
 
     void place() {
         blinkShaper::DeformTarget target = mesh.target();
-        blinkShaper::placeColumnPoints(column, EyePlacement{sphere, kCentre, target});
+        blinkShaper::placeColumnPoints(column, EyePlacement{sphere, kCentre}, target);
     }
-    Imath::V3d world(int vertex) const { return mesh.points[vertex] * mesh.matrix; }
+    Imath::V3d world(int vertex) const { return mesh.record.points[vertex] * mesh.record.matrix; }
 
     AnalyticSphere sphere;
     Mesh mesh;
@@ -73,7 +73,7 @@ TEST(DeformLidPlacement, LidAndOuterPointsLieAtTheirDistancesInTheirDirections) 
     };
     for (const Case& c : cases) {
         ColumnScene scene;
-        scene.mesh.matrix = deformFixture::translation(c.recordOffset);
+        scene.mesh.record.matrix = deformFixture::translation(c.recordOffset);
         scene.column.currentUV = c.uv;
         scene.column.currentDistance = c.distance;
         scene.column.currentOuterUV = c.outerUV;
@@ -81,7 +81,8 @@ TEST(DeformLidPlacement, LidAndOuterPointsLieAtTheirDistancesInTheirDirections) 
         scene.place();
         EXPECT_TRUE(near(scene.world(kInner), scene.sphere.at(c.uv, c.distance))) << c.name;
         EXPECT_TRUE(near(scene.world(kOuter), scene.sphere.at(c.outerUV, c.outerDistance))) << c.name;
-        EXPECT_TRUE(near(scene.mesh.points[kInner], scene.sphere.at(c.uv, c.distance) - c.recordOffset)) << c.name;
+        EXPECT_TRUE(near(scene.mesh.record.points[kInner], scene.sphere.at(c.uv, c.distance) - c.recordOffset))
+            << c.name;
     }
 }
 
@@ -134,7 +135,7 @@ TEST(DeformLidPlacement, BetweenGroupLiesOnTheChordBulgedByMountSizeTimesWeight)
         scene.mesh.weights[kThirdBetween] = c.thirdWeight;
         blinkShaper::DeformTarget target = scene.mesh.target();
         if (c.nullWeights) target.weights = nullptr;
-        blinkShaper::placeColumnPoints(column, EyePlacement{scene.sphere, kCentre, target});
+        blinkShaper::placeColumnPoints(column, EyePlacement{scene.sphere, kCentre}, target);
 
         const Imath::V3d p0 = scene.world(kFirstBetween);
         const Imath::V3d qOut = scene.world(kOuter);
@@ -158,7 +159,7 @@ TEST(DeformLidPlacement, AtTheClosedGapTheChainIsCarriedRigidly) {
     column.openGap = 0.1f;
     column.currentDistance = 1.2f;
     column.currentOuterDistance = 1.5f;
-    scene.mesh.points.assign(kVertexCount, Imath::V3d(0.0, 0.0, 0.0));
+    scene.mesh.record.points.assign(kVertexCount, Imath::V3d(0.0, 0.0, 0.0));
     scene.place();
     for (int v = 0; v < kVertexCount; ++v)
         EXPECT_TRUE(near(scene.world(v), scene.mesh.basePoints[v], 1e-6)) << "vertex " << v << scene.world(v);
@@ -183,7 +184,7 @@ TEST(DeformLidPlacement, DegenerateRestGeometryStaysFinite) {
         if (c.betweenOnOuter)
             for (int j = 0; j < 3; ++j) base[kFirstBetween + j] = base[kOuter];
         if (c.noBetween) scene.column.betweenVertices.clear();
-        scene.mesh.points.assign(kVertexCount, Imath::V3d(7.0, 7.0, 7.0));
+        scene.mesh.record.points.assign(kVertexCount, Imath::V3d(7.0, 7.0, 7.0));
         scene.column.currentUV = Imath::V2f(1.0f, 1.0f);
         scene.column.currentDistance = 1.2f;
         scene.column.currentOuterUV = Imath::V2f(1.3f, 1.0f);
@@ -191,7 +192,7 @@ TEST(DeformLidPlacement, DegenerateRestGeometryStaysFinite) {
         scene.place();
         for (int v = 0; v < kVertexCount; ++v) EXPECT_TRUE(std::isfinite(scene.world(v).length())) << c.name << v;
         if (c.noBetween) {
-            EXPECT_EQ(scene.mesh.points[kFirstBetween], Imath::V3d(7.0, 7.0, 7.0)) << c.name;
+            EXPECT_EQ(scene.mesh.record.points[kFirstBetween], Imath::V3d(7.0, 7.0, 7.0)) << c.name;
         }
     }
 }
@@ -271,9 +272,9 @@ TEST(DeformLidPlacement, ClosedEyeBringsBothLidsOfEveryColumnTogether) {
             upper.append(MPoint(0.0, height[0] + 0.1 * k, 0.0));
             lower.append(MPoint(0.0, height[1] - 0.1 * k, 0.0));
         }
-        blinkShaper::BlinkInputs inputs;
-        inputs.closeEye = 1.0;
-        inputs.closeLine = 0.0;
+        blinkShaper::EyeValues inputs = deformFixture::blinkInputs();
+        inputs.closeEye->value = 1.0;
+        inputs.closeLine->value = 0.0;
         blinkShaper::setLidDrives(rig, upper, lower, inputs);
         blinkShaper::evaluateLidColumns(rig);
 
@@ -283,11 +284,11 @@ TEST(DeformLidPlacement, ClosedEyeBringsBothLidsOfEveryColumnTogether) {
         for (blinkShaper::ColumnRow* row : rig.columnLists)
             for (EyelidColumn& column : *row) {
                 blinkShaper::placeOuterLine(column);
-                blinkShaper::placeColumnPoints(column, EyePlacement{sphere, kCentre, target});
+                blinkShaper::placeColumnPoints(column, EyePlacement{sphere, kCentre}, target);
             }
         for (int k = 0; k < 3; ++k) {
-            EXPECT_EQ(mesh.points[k], mesh.points[6 + k]) << "column " << k;
-            EXPECT_GT((mesh.points[k] - kCentre).length(), 1.0) << "column " << k;
+            EXPECT_EQ(mesh.record.points[k], mesh.record.points[6 + k]) << "column " << k;
+            EXPECT_GT((mesh.record.points[k] - kCentre).length(), 1.0) << "column " << k;
         }
     }
 }

@@ -18,7 +18,7 @@ using deformFixture::near;
 Mesh restMesh() {
     Mesh mesh(4);
     mesh.basePoints = {{1.0, 0.0, 0.0}, {0.0, 0.0, 0.0}, {0.0, 1.0, 0.0}, {1.0, 1.0, 0.0}};
-    mesh.points = mesh.basePoints;
+    mesh.record.points = mesh.basePoints;
     return mesh;
 }
 
@@ -58,15 +58,16 @@ TEST(DeformSoftRegions, GroupFollowsItsAnchorsBlendedByWeight) {
     };
     for (const Case& c : cases) {
         Mesh mesh = restMesh();
-        mesh.matrix = deformFixture::translation(Imath::V3d(3.0, 0.0, 0.0));
-        for (int v = 0; v < 4; ++v) mesh.points[v] = mesh.basePoints[v] - Imath::V3d(3.0, 0.0, 0.0);
-        mesh.points[0] = c.anchorA - Imath::V3d(3.0, 0.0, 0.0);
-        mesh.points[1] = c.anchorB - Imath::V3d(3.0, 0.0, 0.0);
+        mesh.record.matrix = deformFixture::translation(Imath::V3d(3.0, 0.0, 0.0));
+        for (int v = 0; v < 4; ++v) mesh.record.points[v] = mesh.basePoints[v] - Imath::V3d(3.0, 0.0, 0.0);
+        mesh.record.points[0] = c.anchorA - Imath::V3d(3.0, 0.0, 0.0);
+        mesh.record.points[1] = c.anchorB - Imath::V3d(3.0, 0.0, 0.0);
         mesh.weights[2] = c.weight;
         const std::vector<SoftRegionRecord> records{record(mesh, 0, 1, {2})};
         blinkShaper::DeformTarget target = mesh.target();
         blinkShaper::deformSoftRegions(records, target);
-        EXPECT_TRUE(near(mesh.points[2] * mesh.matrix, c.target, 1e-6)) << c.name << mesh.points[2] * mesh.matrix;
+        EXPECT_TRUE(near(mesh.record.points[2] * mesh.record.matrix, c.target, 1e-6))
+            << c.name << mesh.record.points[2] * mesh.record.matrix;
     }
 }
 
@@ -75,7 +76,7 @@ TEST(DeformSoftRegions, GroupFollowsItsAnchorsBlendedByWeight) {
 // nearest to 1.1, 2.4e-8 away from the double.
 TEST(DeformSoftRegions, ScaleIsRoundedToFloat) {
     Mesh mesh = restMesh();
-    mesh.points[0] = Imath::V3d(1.1, 0.0, 0.0);
+    mesh.record.points[0] = Imath::V3d(1.1, 0.0, 0.0);
     const double scale = static_cast<double>(1.1f);
     ASSERT_GT(std::abs(scale - 1.1), 1e-8);
     const SoftRegionRecord region = record(mesh, 0, 1, {2});
@@ -87,7 +88,7 @@ TEST(DeformSoftRegions, ScaleIsRoundedToFloat) {
 
 TEST(DeformSoftRegions, RecordsActInSequence) {
     Mesh mesh = restMesh();
-    mesh.points[0] = Imath::V3d(2.0, 0.0, 0.0);  // anchor A: scale 2 about the origin
+    mesh.record.points[0] = Imath::V3d(2.0, 0.0, 0.0);  // anchor A: scale 2 about the origin
     // First record moves vertex 3 (and vertex 2 twice, at weight 0.5); the second uses
     // vertex 3 as its anchor A, as the first left it.
     mesh.weights[2] = 0.5f;
@@ -96,33 +97,33 @@ TEST(DeformSoftRegions, RecordsActInSequence) {
     blinkShaper::deformSoftRegions(records, target);
     // Record 1: vertex 2 from (0, 1, 0) halfway to (0, 2, 0), then halfway again:
     // three quarters of the way. Vertex 3 to (2, 2, 0).
-    EXPECT_TRUE(near(mesh.points[3], Imath::V3d(2.0, 2.0, 0.0), 1e-6));
+    EXPECT_TRUE(near(mesh.record.points[3], Imath::V3d(2.0, 2.0, 0.0), 1e-6));
     const Imath::V3d afterFirst(0.0, 1.75, 0.0);
     // Record 2: anchors (2, 2, 0) and the origin against rest (1, 1, 0): scale 2, no turn.
     const Imath::V3d target2(0.0, 2.0, 0.0);
-    EXPECT_TRUE(near(mesh.points[2], 0.5 * afterFirst + 0.5 * target2, 1e-6)) << mesh.points[2];
+    EXPECT_TRUE(near(mesh.record.points[2], 0.5 * afterFirst + 0.5 * target2, 1e-6)) << mesh.record.points[2];
 }
 
 TEST(DeformSoftRegions, AnchorsThatCoincideAtRestStayFinite) {
     Mesh mesh = restMesh();
     mesh.basePoints[0] = mesh.basePoints[1];
-    mesh.points[0] = Imath::V3d(0.0, 0.0, 1.0);
+    mesh.record.points[0] = Imath::V3d(0.0, 0.0, 1.0);
     const std::vector<SoftRegionRecord> records{record(mesh, 0, 1, {2, 3})};
     blinkShaper::DeformTarget target = mesh.target();
     blinkShaper::deformSoftRegions(records, target);
-    EXPECT_TRUE(near(mesh.points[2], Imath::V3d(0.0, 1.0, 0.0), 1e-12));  // scale 1, no direction: unmoved
-    EXPECT_TRUE(std::isfinite(mesh.points[3].length()));
+    EXPECT_TRUE(near(mesh.record.points[2], Imath::V3d(0.0, 1.0, 0.0), 1e-12));  // scale 1, no direction: unmoved
+    EXPECT_TRUE(std::isfinite(mesh.record.points[3].length()));
 }
 
 TEST(DeformSoftRegions, NoWeightsCountAsWeightOne) {
     Mesh mesh = restMesh();
-    mesh.points[0] = Imath::V3d(2.0, 0.0, 0.0);
+    mesh.record.points[0] = Imath::V3d(2.0, 0.0, 0.0);
     mesh.weights[2] = 0.0f;  // would keep the point, were the weights read
     const std::vector<SoftRegionRecord> records{record(mesh, 0, 1, {2})};
     blinkShaper::DeformTarget target = mesh.target();
     target.weights = nullptr;
     blinkShaper::deformSoftRegions(records, target);
-    EXPECT_TRUE(near(mesh.points[2], Imath::V3d(0.0, 2.0, 0.0), 1e-6));
+    EXPECT_TRUE(near(mesh.record.points[2], Imath::V3d(0.0, 2.0, 0.0), 1e-6));
 }
 
 }  // namespace

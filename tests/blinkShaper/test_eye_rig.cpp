@@ -66,6 +66,84 @@ void expectBuiltValues(const EyeRig& rig, int columns, float mark) {
     }
 }
 
+// Every field of a rig, bound in declaration order, set to a value other than its
+// default. A field added to EyeRigFields, or one declared in EyeRig itself beside the
+// copied fields, stops these bindings from compiling until it is named and checked here.
+void markEveryField(EyeRig& rig) {
+    auto& [centerEye, columnCount, startLine, overDirectionOffset, upperColumns, lowerColumns, corners, upperLid,
+           lowerLid, columnLists, keysComputed] = rig;
+    centerEye = Imath::V3d(4.0, 5.0, 6.0);
+    columnCount = 2;
+    startLine = -0.5f;
+    overDirectionOffset = 0.75f;
+    upperColumns.resize(2);
+    for (EyelidColumn& column : upperColumns) column.lid = &rig.upperLid;
+    upperColumns[1].closeGap = 3.0f;
+    lowerColumns.resize(2);
+    for (EyelidColumn& column : lowerColumns) column.lid = &rig.lowerLid;
+    lowerColumns[0].innerVertex = 9;
+    corners.resize(2);
+    corners[1].outerVertex = 8;
+    upperLid.mountSize = 1.5f;
+    upperLid.overOpenDrive = 2.5f;
+    upperLid.overDirection = Imath::V2f(0.6f, 0.8f);
+    lowerLid.isUpper = false;
+    columnLists = {&rig.lowerColumns, &rig.upperColumns};  // lower row first: the order is carried too
+    keysComputed = true;
+}
+
+void expectEveryFieldMarked(const EyeRig& rig) {
+    const auto& [centerEye, columnCount, startLine, overDirectionOffset, upperColumns, lowerColumns, corners, upperLid,
+                 lowerLid, columnLists, keysComputed] = rig;
+    EXPECT_EQ(centerEye, Imath::V3d(4.0, 5.0, 6.0));
+    EXPECT_EQ(columnCount, 2);
+    EXPECT_EQ(startLine, -0.5f);
+    EXPECT_EQ(overDirectionOffset, 0.75f);
+    ASSERT_EQ(upperColumns.size(), 2u);
+    EXPECT_EQ(upperColumns[1].closeGap, 3.0f);
+    for (const EyelidColumn& column : upperColumns) EXPECT_EQ(column.lid, &rig.upperLid);
+    ASSERT_EQ(lowerColumns.size(), 2u);
+    EXPECT_EQ(lowerColumns[0].innerVertex, 9);
+    for (const EyelidColumn& column : lowerColumns) EXPECT_EQ(column.lid, &rig.lowerLid);
+    ASSERT_EQ(corners.size(), 2u);
+    EXPECT_EQ(corners[1].outerVertex, 8);
+    EXPECT_EQ(upperLid.mountSize, 1.5f);
+    EXPECT_EQ(upperLid.overOpenDrive, 2.5f);
+    EXPECT_EQ(upperLid.overDirection, Imath::V2f(0.6f, 0.8f));
+    EXPECT_TRUE(upperLid.isUpper);
+    EXPECT_FALSE(lowerLid.isUpper);
+    ASSERT_EQ(columnLists.size(), 2u);
+    EXPECT_EQ(columnLists[0], &rig.lowerColumns);
+    EXPECT_EQ(columnLists[1], &rig.upperColumns);
+    EXPECT_TRUE(keysComputed);
+}
+
+// Each way of making one rig from another.
+struct RigMaking {
+    const char* name;
+    std::function<EyeRig*(EyeRig& source)> make;  // a new rig from `source`, on the heap
+    bool sourceKeepsItsData;
+};
+
+const RigMaking kRigMakings[] = {
+    {"copy construction", [](EyeRig& s) { return new EyeRig(s); }, true},
+    {"move construction", [](EyeRig& s) { return new EyeRig(std::move(s)); }, false},
+    {"copy assignment over a built rig",
+     [](EyeRig& s) {
+         auto* target = new EyeRig(rigFixture::builtRig(2, 7.0f));
+         *target = s;
+         return target;
+     },
+     true},
+    {"move assignment over a built rig",
+     [](EyeRig& s) {
+         auto* target = new EyeRig(rigFixture::builtRig(6, 7.0f));
+         *target = std::move(s);
+         return target;
+     },
+     false},
+};
+
 }  // namespace
 
 TEST(CachedRecords, DefaultsOfEveryRecord) {
@@ -115,30 +193,7 @@ TEST(CachedRecords, ColumnCopyKeepsItsLidAndOwnsItsGroups) {
 }
 
 TEST(EyeRigCopies, EveryCopyAndMovePointsIntoTheNewRig) {
-    struct Case {
-        const char* name;
-        std::function<EyeRig*(EyeRig& source)> make;  // a new rig from `source`, on the heap
-        bool sourceKeepsItsData;
-    };
-    const Case cases[] = {
-        {"copy construction", [](EyeRig& s) { return new EyeRig(s); }, true},
-        {"move construction", [](EyeRig& s) { return new EyeRig(std::move(s)); }, false},
-        {"copy assignment over a built rig",
-         [](EyeRig& s) {
-             auto* target = new EyeRig(rigFixture::builtRig(2, 7.0f));
-             *target = s;
-             return target;
-         },
-         true},
-        {"move assignment over a built rig",
-         [](EyeRig& s) {
-             auto* target = new EyeRig(rigFixture::builtRig(6, 7.0f));
-             *target = std::move(s);
-             return target;
-         },
-         false},
-    };
-    for (const auto& c : cases) {
+    for (const RigMaking& c : kRigMakings) {
         SCOPED_TRACE(c.name);
         EyeRig source = rigFixture::builtRig(4, 3.0f);
         std::unique_ptr<EyeRig> made(c.make(source));
@@ -147,6 +202,11 @@ TEST(EyeRigCopies, EveryCopyAndMovePointsIntoTheNewRig) {
         if (c.sourceKeepsItsData) {
             expectPointsIntoItself(source);
             expectBuiltValues(source, 4, 3.0f);
+        } else {
+            EXPECT_TRUE(source.upperColumns.empty());
+            EXPECT_TRUE(source.lowerColumns.empty());
+            EXPECT_TRUE(source.corners.empty());
+            EXPECT_TRUE(source.columnLists.empty());
         }
         // Whatever the source still holds does not point into the new rig.
         for (const auto* row : source.columnLists) {
@@ -191,6 +251,72 @@ TEST(EyeRigCopies, RigsInAGrowingVectorKeepPointingIntoThemselves) {
             } else {
                 EXPECT_TRUE((*store)[i].upperColumns.empty());
             }
+        }
+    }
+}
+
+// The fields are copied as the compiler copies them: none is left behind by any copy or
+// move, whatever its place in the rig.
+TEST(EyeRigCopies, EveryFieldIsCarriedByEveryCopyAndMove) {
+    for (const RigMaking& making : kRigMakings) {
+        SCOPED_TRACE(making.name);
+        EyeRig source;
+        markEveryField(source);
+        expectEveryFieldMarked(source);
+        std::unique_ptr<EyeRig> made(making.make(source));
+        expectEveryFieldMarked(*made);
+    }
+}
+
+// References to anything but the rig's own rows and blocks are copied as they are: a
+// null lid, a lid and a row held outside the rig.
+TEST(EyeRigCopies, ReferencesOutsideTheRigStay) {
+    LidBlock elsewhere;
+    blinkShaper::ColumnRow outsideRow;
+    for (const RigMaking& making : kRigMakings) {
+        SCOPED_TRACE(making.name);
+        EyeRig source = rigFixture::builtRig(3, 1.0f);
+        source.upperColumns[0].lid = nullptr;
+        source.lowerColumns[2].lid = &elsewhere;
+        source.columnLists.push_back(&outsideRow);
+        std::unique_ptr<EyeRig> made(making.make(source));
+        EXPECT_EQ(made->upperColumns[0].lid, nullptr);
+        EXPECT_EQ(made->upperColumns[1].lid, &made->upperLid);
+        EXPECT_EQ(made->lowerColumns[2].lid, &elsewhere);
+        EXPECT_EQ(made->columnLists,
+                  (std::vector<blinkShaper::ColumnRow*>{&made->upperColumns, &made->lowerColumns, &outsideRow}));
+    }
+}
+
+// Only a rig that the layout pass completed is handed to the later passes, and only one
+// with computed keys to the deform pass.
+TEST(EyeRigCopies, LaidOutAndDeformableRigs) {
+    struct Case {
+        const char* name;
+        void (*change)(EyeRig&);
+        bool laidOut;
+    };
+    const Case cases[] = {
+        {"built", [](EyeRig&) {}, true},
+        {"fresh", [](EyeRig& rig) { rig = EyeRig(); }, false},
+        {"no columns", [](EyeRig& rig) { rig.columnCount = 0; }, false},
+        {"a row short", [](EyeRig& rig) { rig.lowerColumns.pop_back(); }, false},
+        {"one corner", [](EyeRig& rig) { rig.corners.pop_back(); }, false},
+    };
+    for (const Case& c : cases) {
+        for (const bool keysComputed : {false, true}) {
+            SCOPED_TRACE(std::string(c.name) + (keysComputed ? ", keys computed" : ""));
+            std::vector<EyeRig> rigs{rigFixture::builtRig(1, 1.0f), rigFixture::builtRig(3, 2.0f)};
+            c.change(rigs[1]);
+            rigs[1].keysComputed = keysComputed;
+            const std::vector<EyeRig>& readOnly = rigs;
+            EXPECT_EQ(blinkShaper::laidOutRig(rigs, 1), c.laidOut ? &rigs[1] : nullptr);
+            EXPECT_EQ(blinkShaper::laidOutRig(readOnly, 1), c.laidOut ? &rigs[1] : nullptr);
+            const EyeRig* deformable = c.laidOut && keysComputed ? &rigs[1] : nullptr;
+            EXPECT_EQ(blinkShaper::deformableRig(rigs, 1), deformable);
+            EXPECT_EQ(blinkShaper::deformableRig(readOnly, 1), deformable);
+            EXPECT_EQ(blinkShaper::laidOutRig(rigs, -1), nullptr);
+            EXPECT_EQ(blinkShaper::laidOutRig(rigs, 2), nullptr);
         }
     }
 }

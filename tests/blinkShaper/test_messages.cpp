@@ -4,7 +4,6 @@
 #include <string>
 
 #include "nodes/blinkShaper/BlinkShaperMessages.h"
-#include "nodes/blinkShaper/ReportInfo.h"
 #include "nodes/blinkShaper/VertexLayout.h"
 #include "support/SceneFixture.h"
 
@@ -41,10 +40,14 @@ TEST(BlinkShaperMessages, EachFormatterFillsItsTextExactly) {
          "[outCorner] contains 1 elements, and there should be 2"},
         {"sphere", [] { return formatNullSphere(0); }, "eyesData[0].nurbsSphere is NULL"},
         {"sphere, negative index", [] { return formatNullSphere(-7); }, "eyesData[-7].nurbsSphere is NULL"},
-        {"curve mismatch", [] { return formatCurvePointMismatch(2, 2); },
+        {"curve mismatch", [] { return formatCurvePointMismatch(2); },
          "eyesData[2].upperCurve and eyesData[2].lowerCurve have different number of points"},
-        {"curve mismatch keeps its order", [] { return formatCurvePointMismatch(1, 30); },
-         "eyesData[1].upperCurve and eyesData[30].lowerCurve have different number of points"},
+        {"curve mismatch, ten-digit eye", [] { return formatCurvePointMismatch(INT_MAX); },
+         "eyesData[2147483647].upperCurve and eyesData[2147483647].lowerCurve have different number of points"},
+        {"drive curves too short", [] { return formatDriveCurvesTooShort(3, 2, 9); },
+         "eyesData[3].upperCurve and eyesData[3].lowerCurve have 2 points, and there should be at least 9"},
+        {"drive curves too short, the count before the columns", [] { return formatDriveCurvesTooShort(0, 17, 40); },
+         "eyesData[0].upperCurve and eyesData[0].lowerCurve have 17 points, and there should be at least 40"},
         {"unconnected curve", [] { return formatUnconnectedCurve("blinkShaper1.eyesData[0].upperCurve"); },
          "blinkShaper1.eyesData[0].upperCurve is NULL"},
         {"curve CV count names the expected count",

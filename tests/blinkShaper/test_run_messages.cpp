@@ -1,6 +1,6 @@
 // Every message of the run up to the deform pass, exactly, one row per situation: the
 // fetch messages, the ten layout size checks, the vertex-index faults, the missing
-// sphere notice, the curve reader's perror lines with the single line-139 assert, the
+// sphere notice, the curve reader's perror lines with the single curve-read assert, the
 // intersector assert and the start-line fault.
 #include <gxplatform/MessageLog.h>
 

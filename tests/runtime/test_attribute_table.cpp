@@ -67,6 +67,20 @@ TEST(AttributeTable, EachDeclaredTypeNamesItsClass) {
     }
 }
 
+// Each class of the list gives back the type it is listed with, also as a constant.
+TEST(AttributeTable, EachClassGivesTheTypeThatNamesIt) {
+    static_assert(declarationTypeOf<GxVector>() == kVector);
+    static_assert(declarationTypeOf<GxPtr>() == kHostOnlyClass);
+    int visited = 0;
+    visitValueClasses([&](auto tag, std::int32_t declarationType) {
+        using Class = typename decltype(tag)::Type;
+        EXPECT_EQ(declarationTypeOf<Class>(), declarationType) << Class::className;
+        ++visited;
+        return false;
+    });
+    EXPECT_EQ(visited, 12);
+}
+
 class DeclaredInputs : public SceneTest {
 protected:
     void SetUp() override {
