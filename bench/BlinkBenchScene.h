@@ -25,8 +25,8 @@
 
 #include "host/NodeAttributeTree.h"
 #include "host/ValueFactory.h"
-#include "nodes/blinkShaper/BlinkShaperKeys.h"
-#include "nodes/blinkShaper/ContourPlaces.h"
+#include "nodes/blinkShaper/shell/BlinkShaperKeys.h"
+#include "nodes/blinkShaper/layout/ContourPlaces.h"
 #include "nodes/blinkShaper/EyelidThresholds.h"
 #include "nodes/blinkShaper/MyNode.h"
 #include "runtime/GxValues.h"

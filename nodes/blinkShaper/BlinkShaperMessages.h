@@ -20,7 +20,7 @@ constexpr const char* kDeformSource = "./blinkShaper__eyes__deform";
 
 // The lines of the vertex-layout size checks (kRunSource) and the names of the
 // vertex-layout lists, as the size and index texts print them, are columns of
-// VertexLayoutLists.def.
+// layout/VertexLayoutLists.def.
 
 // The curve pass's assert after a lid curve that could not be read (kRunSource); its
 // text is the curve status's error string.

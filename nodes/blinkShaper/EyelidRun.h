@@ -5,15 +5,15 @@
 //
 //   1. fetchHostFlags           the host flags; then "SOA_POINTS", `enabled` and
 //                               the envelope exit
-//   2. fetchEyelidInputs        meshBase, eyesData, time, softRegion    EyelidInputs.h
-//   3. buildBasePoints          under the caching gate                  BasePoints.h
-//   4. rebuildEyeRigs           under the gate: fresh rigs, layout pass LayoutPass.h
-//   5. runCurvePass             always; each eye has its own gate       CurvePass.h
-//   6. rebuildSoftRegions       under the gate                          SoftRegionPass.h
-//   7. checkCachedSoftRegions   when `enabled` under a closed gate      SoftRegionPass.h
-//   8. deformEyes               when `enabled`                          EyelidDeform.h
-//   9. deformSoftRegions        when `enabled`                          SoftRegionDeform.h
-// Steps 8 and 9 write the record's points through one DeformTarget (DeformTarget.h), made
+//   2. fetchEyelidInputs        meshBase, eyesData, time, softRegion    shell/EyelidInputs.h
+//   3. buildBasePoints          under the caching gate                  mesh/BasePoints.h
+//   4. rebuildEyeRigs           under the gate: fresh rigs, layout pass layout/LayoutPass.h
+//   5. runCurvePass             always; each eye has its own gate       curves/CurvePass.h
+//   6. rebuildSoftRegions       under the gate                          softRegions/SoftRegionPass.h
+//   7. checkCachedSoftRegions   when `enabled` under a closed gate      softRegions/SoftRegionPass.h
+//   8. deformEyes               when `enabled`                          deform/EyelidDeform.h
+//   9. deformSoftRegions        when `enabled`                          softRegions/SoftRegionDeform.h
+// Steps 8 and 9 write the record's points through one DeformTarget (mesh/DeformTarget.h), made
 // from the record and the base points.
 #include <maya/MObject.h>
 

@@ -2,32 +2,38 @@
 // The eyelid deformer node: moves the lid vertices of each eye between its closed,
 // open and over-open lines on the eyeball sphere.
 //
-// Where each part lives:
-//   create, help, destructor, draw, markAttributesChanged   blinkShaper.cpp
-//   declareAttributes                                        AttributeDeclarations.cpp
-//   checkAttributes                                          AttributeCheck.cpp
-//   the attribute list: every attribute once, expanded by    BlinkShaperAttributes.def
-//     the rows behind declarations and check                 BlinkShaperAttributes.h
-//     attribute names and map keys                           BlinkShaperKeys.h
-//     the typed inputs (top level, one eye) and their fetch  EyelidInputs.h/.cpp
-//   run (the solver's driver)                                blinkShaper__eyes__run.cpp
-//   run's passes, in the order it calls them                 EyelidRun.h
-//   eyeRigs' record, its re-pointing copies, and which       EyeRig.h/.cpp (EyelidColumn.h,
-//     rigs the passes after the layout pass take             ContourPoint.h, LidBlock.h)
-//   softRegions' record                                      SoftRegionRecord.h
-//   every text the library shows, the run's fault record     BlinkShaperMessages.h/.cpp
-//     (RunFault) and the script editor's info line
-//   the vertex layout's lists: tags, names, size checks and  VertexLayoutLists.def, read
-//   the contour point fields they fill                       through VertexLayout.h
-//   the contour place of every column and corner             ContourPlaces.def, read
-//                                                            through ContourPlaces.h
+// Where each part lives, folder by folder:
+//   (here)        the node (MyNode.h); create, help, destructor, draw,
+//                 markAttributesChanged (blinkShaper.cpp); run, the driver
+//                 (blinkShaper__eyes__run.cpp) and its passes in the order it calls them
+//                 (EyelidRun.h); every text the library shows, the run's fault record and
+//                 the script editor's info line (BlinkShaperMessages.h/.cpp); the fixed
+//                 numbers and the guards against degenerate input (EyelidThresholds.h)
+//   shell/        the attribute list, every attribute once (BlinkShaperAttributes.def),
+//                 expanded into the declaration rows (BlinkShaperAttributes.h), the names
+//                 and map keys (BlinkShaperKeys.h) and the typed inputs with their fetch
+//                 (EyelidInputs.h); declareAttributes and checkAttributes
+//   records/      the cached records: EyeRig with its re-pointing copies, EyelidColumn,
+//                 ContourPoint, LidBlock, SoftRegionRecord
+//   mesh/         the base points, the deformer record as the deform stages see it
+//                 (DeformTarget.h) and the vertex-index guard
+//   layout/       the vertex layout: its lists (VertexLayoutLists.def, read through
+//                 VertexLayout.h), the stream parser, the checks, the rig set-up and the
+//                 layout pass; the contour place of every column and corner
+//                 (ContourPlaces.def, read through ContourPlaces.h)
+//   curves/       the curve pass: the lid curves read through plugs, the projection onto
+//                 the eyeball and the start line
+//   deform/       the deform pass: drives, column evaluation, the outer line, the index check
+//   placement/    the lid vertices and the corners on the eyeball, and the similarity
+//                 frames they and the soft regions use
+//   softRegions/  the soft-region stream, records, build and deformation
 #include <ImathVec.h>
 #include <maya/MOpenCLAutoPtr.h>
 
 #include <vector>
 
-#include "nodes/blinkShaper/EyeRig.h"
-#include "nodes/blinkShaper/SoftRegionRecord.h"
+#include "nodes/blinkShaper/records/EyeRig.h"
+#include "nodes/blinkShaper/records/SoftRegionRecord.h"
 #include "runtime/GxNode.h"
 
 class MyNode : public GxNode {

@@ -1,15 +1,15 @@
 // The eyelid node's computation: host flags, envelope, inputs, then the passes of
 // EyelidRun.h in order. Only a run that reaches the end clears firstRun.
-#include "nodes/blinkShaper/BasePoints.h"
-#include "nodes/blinkShaper/CurvePass.h"
-#include "nodes/blinkShaper/DeformTarget.h"
-#include "nodes/blinkShaper/EyelidDeform.h"
-#include "nodes/blinkShaper/EyelidInputs.h"
+#include "nodes/blinkShaper/mesh/BasePoints.h"
+#include "nodes/blinkShaper/curves/CurvePass.h"
+#include "nodes/blinkShaper/mesh/DeformTarget.h"
+#include "nodes/blinkShaper/deform/EyelidDeform.h"
+#include "nodes/blinkShaper/shell/EyelidInputs.h"
 #include "nodes/blinkShaper/EyelidRun.h"
-#include "nodes/blinkShaper/LayoutPass.h"
+#include "nodes/blinkShaper/layout/LayoutPass.h"
 #include "nodes/blinkShaper/MyNode.h"
-#include "nodes/blinkShaper/SoftRegionDeform.h"
-#include "nodes/blinkShaper/SoftRegionPass.h"
+#include "nodes/blinkShaper/softRegions/SoftRegionDeform.h"
+#include "nodes/blinkShaper/softRegions/SoftRegionPass.h"
 #include "runtime/HostFlags.h"
 
 GxStatus MyNode::run(AttributeMap& values, DeformAttributes& deform) {

@@ -11,10 +11,10 @@
 #include <string>
 #include <vector>
 
-#include "nodes/blinkShaper/DeformTarget.h"
-#include "nodes/blinkShaper/EyeSphere.h"
-#include "nodes/blinkShaper/EyelidColumn.h"
-#include "nodes/blinkShaper/EyelidInputs.h"
+#include "nodes/blinkShaper/mesh/DeformTarget.h"
+#include "nodes/blinkShaper/placement/EyeSphere.h"
+#include "nodes/blinkShaper/records/EyelidColumn.h"
+#include "nodes/blinkShaper/shell/EyelidInputs.h"
 
 namespace deformFixture {
 

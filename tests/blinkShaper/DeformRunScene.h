@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "test_run_scene.h"
+#include "tests/blinkShaper/test_run_scene.h"
 
 namespace deformScene {
 

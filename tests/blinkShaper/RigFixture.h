@@ -1,7 +1,7 @@
 #pragma once
 // A rig filled the way the rig build leaves it: both rows of N columns pointing at
 // their row's block, two corners, vertex groups, and distinct values to compare.
-#include "nodes/blinkShaper/EyeRig.h"
+#include "nodes/blinkShaper/records/EyeRig.h"
 
 namespace rigFixture {
 

@@ -3,7 +3,7 @@
 
 #include "nodes/blinkShaper/MyNode.h"
 #include "runtime/GxValues.h"
-#include "support/SceneFixture.h"
+#include "tests/support/SceneFixture.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "nodes/blinkShaper/ContourPlaces.h"
+#include "nodes/blinkShaper/layout/ContourPlaces.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <cmath>
 #include <limits>
 
-#include "DeformFixture.h"
-#include "nodes/blinkShaper/ColumnEvaluation.h"
+#include "tests/blinkShaper/DeformFixture.h"
+#include "nodes/blinkShaper/deform/ColumnEvaluation.h"
 
 namespace {
 

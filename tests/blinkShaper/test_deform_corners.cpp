@@ -4,8 +4,8 @@
 
 #include <cmath>
 
-#include "DeformFixture.h"
-#include "nodes/blinkShaper/EyeCorners.h"
+#include "tests/blinkShaper/DeformFixture.h"
+#include "nodes/blinkShaper/placement/EyeCorners.h"
 
 namespace {
 

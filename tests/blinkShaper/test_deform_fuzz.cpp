@@ -6,7 +6,7 @@
 #include <cmath>
 #include <random>
 
-#include "DeformRunScene.h"
+#include "tests/blinkShaper/DeformRunScene.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "nodes/blinkShaper/DeformIndexCheck.h"
+#include "nodes/blinkShaper/deform/DeformIndexCheck.h"
 
 namespace {
 

@@ -6,11 +6,11 @@
 
 #include <cmath>
 
-#include "DeformFixture.h"
-#include "nodes/blinkShaper/ColumnEvaluation.h"
-#include "nodes/blinkShaper/LidDrive.h"
-#include "nodes/blinkShaper/LidPointPlacement.h"
-#include "nodes/blinkShaper/OuterLinePlacement.h"
+#include "tests/blinkShaper/DeformFixture.h"
+#include "nodes/blinkShaper/deform/ColumnEvaluation.h"
+#include "nodes/blinkShaper/deform/LidDrive.h"
+#include "nodes/blinkShaper/placement/LidPointPlacement.h"
+#include "nodes/blinkShaper/deform/OuterLinePlacement.h"
 
 namespace {
 

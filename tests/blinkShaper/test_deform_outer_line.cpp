@@ -2,8 +2,8 @@
 // its path parameter.
 #include <gtest/gtest.h>
 
-#include "DeformFixture.h"
-#include "nodes/blinkShaper/OuterLinePlacement.h"
+#include "tests/blinkShaper/DeformFixture.h"
+#include "nodes/blinkShaper/deform/OuterLinePlacement.h"
 
 namespace {
 

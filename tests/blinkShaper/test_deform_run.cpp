@@ -6,8 +6,8 @@
 #include <cctype>
 #include <cmath>
 
-#include "DeformRunScene.h"
-#include "nodes/blinkShaper/ContourPlaces.h"
+#include "tests/blinkShaper/DeformRunScene.h"
+#include "nodes/blinkShaper/layout/ContourPlaces.h"
 
 namespace {
 

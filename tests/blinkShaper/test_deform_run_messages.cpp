@@ -5,7 +5,7 @@
 
 #include <cctype>
 
-#include "DeformRunScene.h"
+#include "tests/blinkShaper/DeformRunScene.h"
 
 namespace {
 

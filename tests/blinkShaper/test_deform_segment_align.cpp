@@ -1,9 +1,9 @@
 // The similarity frames: setMatrixScale and segmentAlignMatrix.
 #include <gtest/gtest.h>
 
-#include "DeformFixture.h"
-#include "nodes/blinkShaper/MatrixScale.h"
-#include "nodes/blinkShaper/SegmentAlign.h"
+#include "tests/blinkShaper/DeformFixture.h"
+#include "nodes/blinkShaper/placement/MatrixScale.h"
+#include "nodes/blinkShaper/placement/SegmentAlign.h"
 
 namespace {
 

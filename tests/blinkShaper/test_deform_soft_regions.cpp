@@ -4,8 +4,8 @@
 
 #include <cmath>
 
-#include "DeformFixture.h"
-#include "nodes/blinkShaper/SoftRegionDeform.h"
+#include "tests/blinkShaper/DeformFixture.h"
+#include "nodes/blinkShaper/softRegions/SoftRegionDeform.h"
 
 namespace {
 

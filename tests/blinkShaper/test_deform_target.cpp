@@ -2,7 +2,7 @@
 // matrix's inverse that the target takes itself.
 #include <gtest/gtest.h>
 
-#include "nodes/blinkShaper/DeformTarget.h"
+#include "nodes/blinkShaper/mesh/DeformTarget.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 #include <functional>
 #include <string>
 
-#include "RigFixture.h"
-#include "nodes/blinkShaper/EyeRig.h"
-#include "nodes/blinkShaper/SoftRegionRecord.h"
+#include "tests/blinkShaper/RigFixture.h"
+#include "nodes/blinkShaper/records/EyeRig.h"
+#include "nodes/blinkShaper/records/SoftRegionRecord.h"
 
 using blinkShaper::ContourPoint;
 using blinkShaper::EyelidColumn;

@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "nodes/blinkShaper/BlinkShaperAttributes.h"
-#include "nodes/blinkShaper/EyelidInputs.h"
+#include "nodes/blinkShaper/shell/BlinkShaperAttributes.h"
+#include "nodes/blinkShaper/shell/EyelidInputs.h"
 #include "runtime/ValueClasses.h"
-#include "support/SceneFixture.h"
+#include "tests/support/SceneFixture.h"
 
 using blinkShaper::EyeEntry;
 using blinkShaper::EyeValues;

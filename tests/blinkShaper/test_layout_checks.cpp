@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "nodes/blinkShaper/LayoutChecks.h"
+#include "nodes/blinkShaper/layout/LayoutChecks.h"
 
 namespace {
 

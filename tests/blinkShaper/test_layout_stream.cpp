@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "nodes/blinkShaper/VertexLayoutStream.h"
+#include "nodes/blinkShaper/layout/VertexLayoutStream.h"
 #include "tests/support/LayoutStreamWriter.h"
 
 namespace {

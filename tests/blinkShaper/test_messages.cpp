@@ -4,8 +4,8 @@
 #include <string>
 
 #include "nodes/blinkShaper/BlinkShaperMessages.h"
-#include "nodes/blinkShaper/VertexLayout.h"
-#include "support/SceneFixture.h"
+#include "nodes/blinkShaper/layout/VertexLayout.h"
+#include "tests/support/SceneFixture.h"
 
 using namespace blinkShaper;
 

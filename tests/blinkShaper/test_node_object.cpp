@@ -1,10 +1,10 @@
 // The eyelid node object: what create gives, what the shell's own operations change.
 #include <memory>
 
-#include "RigFixture.h"
+#include "tests/blinkShaper/RigFixture.h"
 #include "nodes/blinkShaper/MyNode.h"
 #include "runtime/NodeExports.h"
-#include "support/SceneFixture.h"
+#include "tests/support/SceneFixture.h"
 
 extern "C" GxNode* create();  // the library's export, linked in from the static library
 

@@ -4,7 +4,7 @@
 
 #include <limits>
 
-#include "nodes/blinkShaper/StartLine.h"
+#include "nodes/blinkShaper/curves/StartLine.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 // the soft-region records leaves records built against the earlier base points.
 #include <gtest/gtest.h>
 
-#include "test_run_scene.h"
+#include "tests/blinkShaper/test_run_scene.h"
 
 namespace {
 

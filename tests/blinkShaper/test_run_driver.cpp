@@ -3,10 +3,10 @@
 #include <cmath>
 #include <limits>
 
-#include "nodes/blinkShaper/EyeRigSetup.h"
-#include "nodes/blinkShaper/LayoutChecks.h"
-#include "nodes/blinkShaper/VertexLayoutStream.h"
-#include "test_run_scene.h"
+#include "nodes/blinkShaper/layout/EyeRigSetup.h"
+#include "nodes/blinkShaper/layout/LayoutChecks.h"
+#include "nodes/blinkShaper/layout/VertexLayoutStream.h"
+#include "tests/blinkShaper/test_run_scene.h"
 #include "tests/support/LayoutStreamWriter.h"
 
 namespace {

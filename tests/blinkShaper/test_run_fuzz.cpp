@@ -6,12 +6,12 @@
 #include <limits>
 #include <random>
 
-#include "nodes/blinkShaper/EyeRigSetup.h"
-#include "nodes/blinkShaper/LayoutChecks.h"
-#include "nodes/blinkShaper/SoftRegionBuild.h"
-#include "nodes/blinkShaper/SoftRegionStream.h"
-#include "nodes/blinkShaper/VertexLayoutStream.h"
-#include "test_run_scene.h"
+#include "nodes/blinkShaper/layout/EyeRigSetup.h"
+#include "nodes/blinkShaper/layout/LayoutChecks.h"
+#include "nodes/blinkShaper/softRegions/SoftRegionBuild.h"
+#include "nodes/blinkShaper/softRegions/SoftRegionStream.h"
+#include "nodes/blinkShaper/layout/VertexLayoutStream.h"
+#include "tests/blinkShaper/test_run_scene.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include <cctype>
 
-#include "test_run_scene.h"
+#include "tests/blinkShaper/test_run_scene.h"
 #include "tests/support/LayoutStreamWriter.h"
 
 namespace {

@@ -3,9 +3,9 @@
 // by hand from the chosen sphere parameters.
 #include <cmath>
 
-#include "nodes/blinkShaper/ContourPlaces.h"
+#include "nodes/blinkShaper/layout/ContourPlaces.h"
 #include "nodes/blinkShaper/EyelidThresholds.h"
-#include "test_run_scene.h"
+#include "tests/blinkShaper/test_run_scene.h"
 
 namespace {
 

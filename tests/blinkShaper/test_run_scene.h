@@ -18,12 +18,12 @@
 #include <string>
 #include <vector>
 
-#include "nodes/blinkShaper/BlinkShaperAttributes.h"
-#include "nodes/blinkShaper/BlinkShaperKeys.h"
-#include "nodes/blinkShaper/ContourPlaces.h"
+#include "nodes/blinkShaper/shell/BlinkShaperAttributes.h"
+#include "nodes/blinkShaper/shell/BlinkShaperKeys.h"
+#include "nodes/blinkShaper/layout/ContourPlaces.h"
 #include "nodes/blinkShaper/MyNode.h"
 #include "runtime/GxValues.h"
-#include "support/SceneFixture.h"
+#include "tests/support/SceneFixture.h"
 #include "tests/support/LayoutStreamWriter.h"
 
 namespace runScene {

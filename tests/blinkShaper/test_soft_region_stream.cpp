@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "nodes/blinkShaper/SoftRegionBuild.h"
-#include "nodes/blinkShaper/SoftRegionStream.h"
+#include "nodes/blinkShaper/softRegions/SoftRegionBuild.h"
+#include "nodes/blinkShaper/softRegions/SoftRegionStream.h"
 
 namespace {
 

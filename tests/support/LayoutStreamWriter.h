@@ -10,8 +10,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "nodes/blinkShaper/ContourPlaces.h"
-#include "nodes/blinkShaper/VertexLayout.h"
+#include "nodes/blinkShaper/layout/ContourPlaces.h"
+#include "nodes/blinkShaper/layout/VertexLayout.h"
 
 namespace layoutWriter {
 

@@ -1,12 +1,12 @@
 """The eyelid library's tables, read from the rows of their C++ source so that the demo states
-neither of them again: the vertex-layout lists (nodes/blinkShaper/VertexLayoutLists.def) and the
-contour numbering of columns and corners (nodes/blinkShaper/ContourPlaces.def)."""
+neither of them again: the vertex-layout lists (nodes/blinkShaper/layout/VertexLayoutLists.def) and
+the contour numbering of columns and corners (nodes/blinkShaper/layout/ContourPlaces.def)."""
 import collections
 import os
 import re
 
 SOURCE = os.path.join(os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)))),
-                      "nodes", "blinkShaper")
+                      "nodes", "blinkShaper", "layout")
 
 # LAYOUT_LIST(tag, name, type, sizeCheck, sizeLine, part, field), one row per line.
 _LAYOUT_ROW = re.compile(r'^LAYOUT_LIST\((\d+), (\w+), (\w+), \w+, "\d*", (\w+), (\w+)\)', re.M)

@@ -1,0 +1,27 @@
+// The node's attribute tree as the host creates it: four top-level attributes, the
+// per-eye compound carrying its 22 children.
+#include <iterator>
+#include <vector>
+
+#include "nodes/blinkShaper/shell/BlinkShaperAttributes.h"
+#include "nodes/blinkShaper/MyNode.h"
+
+namespace {
+
+std::vector<AttributeDecl> eyeChildDeclarations() {
+    std::vector<AttributeDecl> children;
+    children.reserve(std::size(blinkShaper::kEyeAttributes));
+    for (const AttributeRow& row : blinkShaper::kEyeAttributes) children.push_back(declarationOf(row));
+    return children;
+}
+
+}  // namespace
+
+// Appends to what the list holds; reads no member, so the host may call it any time.
+void MyNode::declareAttributes(std::vector<AttributeDecl>& declarations) {
+    for (const AttributeRow& row : blinkShaper::kTopLevelAttributes) {
+        AttributeDecl declaration = declarationOf(row);
+        if (row.type == kCompound) declaration.children = eyeChildDeclarations();
+        declarations.push_back(declaration);
+    }
+}
