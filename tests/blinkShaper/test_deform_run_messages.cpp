@@ -6,6 +6,7 @@
 #include <cctype>
 
 #include "tests/blinkShaper/DeformRunScene.h"
+#include "tests/support/ExpectedMessages.h"
 
 namespace {
 
@@ -43,18 +44,13 @@ public:
     using DeformSceneTest::record;
 };
 
-const std::string kNode = "blinkShaper1: ";
-std::string cannotFind(const char* entry, const char* cls) {
-    return kNode + "get attributes: cannot find '" + entry + "' (" + cls + ") attribute";
-}
-std::string invalidType(const char* entry, const char* cls) {
-    return kNode + "get attributes: invalid type of '" + entry + "' (" + cls + " expected)";
-}
+const char* const kNode = "blinkShaper1";
+std::string cannotFind(const char* entry, const char* cls) { return expected::cannotFind(kNode, entry, cls); }
+std::string invalidType(const char* entry, const char* cls) { return expected::invalidType(kNode, entry, cls); }
 std::string deformAssert(const char* line, const std::string& text) {
-    return kNode + "ASSERT error (./blinkShaper__eyes__deform:" + line + "): " + text;
+    return expected::assertion(kNode, "./blinkShaper__eyes__deform", line, text);
 }
-// Maya's own wording of a failed status, as the stand-in gives it.
-const std::string kFailureText = MStatus(MStatus::kFailure).errorString().asChar();
+const std::string kFailureText = expected::failureText();
 const std::string kMismatch =
     "eyesData[0].upperCurve and eyesData[0].lowerCurve have different number of points: " + kFailureText;
 

@@ -7,6 +7,7 @@
 #include <cctype>
 
 #include "tests/blinkShaper/test_run_scene.h"
+#include "tests/support/ExpectedMessages.h"
 #include "tests/support/LayoutStreamWriter.h"
 
 namespace {
@@ -57,18 +58,13 @@ public:
     runScene::EyeSpec eyeSpec;
 };
 
-const std::string kNode = "blinkShaper1: ";
-std::string cannotFind(const char* key, const char* cls) {
-    return kNode + "get attributes: cannot find '" + key + "' (" + cls + ") attribute";
-}
-std::string invalidType(const char* key, const char* cls) {
-    return kNode + "get attributes: invalid type of '" + key + "' (" + cls + " expected)";
-}
+const char* const kNode = "blinkShaper1";
+std::string cannotFind(const char* key, const char* cls) { return expected::cannotFind(kNode, key, cls); }
+std::string invalidType(const char* key, const char* cls) { return expected::invalidType(kNode, key, cls); }
 std::string runAssert(const char* line, const std::string& text) {
-    return kNode + "ASSERT error (./blinkShaper__eyes__run:" + line + "): " + text;
+    return expected::assertion(kNode, "./blinkShaper__eyes__run", line, text);
 }
-// Maya's words for a failed status, as the stand-in gives them.
-const std::string kFailureText = MStatus(MStatus::kFailure).errorString().asChar();
+const std::string kFailureText = expected::failureText();
 
 const Case kCases[] = {
     {"clean run", [](RunMessages&) {}, kSuccess, {}},

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "tests/splineChain/ChainScene.h"
+#include "tests/support/ExpectedMessages.h"
 
 namespace {
 
@@ -43,13 +44,8 @@ const KeyAndClass kNodeAttributes[] = {
     {"splineChain__outputScale", "GxVector"},
 };
 
-std::string cannotFind(const KeyAndClass& e) {
-    return std::string("chain1: get attributes: cannot find '") + e.key + "' (" + e.className + ") attribute";
-}
-
-std::string invalidType(const KeyAndClass& e) {
-    return std::string("chain1: get attributes: invalid type of '") + e.key + "' (" + e.className + " expected)";
-}
+std::string cannotFind(const KeyAndClass& e) { return expected::cannotFind("chain1", e.key, e.className); }
+std::string invalidType(const KeyAndClass& e) { return expected::invalidType("chain1", e.key, e.className); }
 
 // A value of another class than `className`.
 std::shared_ptr<GxData> otherThan(const char* className) {
