@@ -25,10 +25,10 @@
 
 #include "host/NodeAttributeTree.h"
 #include "host/ValueFactory.h"
-#include "nodes/blinkShaper/shell/BlinkShaperKeys.h"
-#include "nodes/blinkShaper/layout/ContourPlaces.h"
 #include "nodes/blinkShaper/EyelidThresholds.h"
 #include "nodes/blinkShaper/MyNode.h"
+#include "nodes/blinkShaper/layout/ContourPlaces.h"
+#include "nodes/blinkShaper/shell/BlinkShaperKeys.h"
 #include "runtime/GxValues.h"
 #include "tests/support/LayoutStreamWriter.h"
 

@@ -3,10 +3,10 @@
 // place paths, typed field access, and numbers that survive the trip bit for bit.
 #include <ImathMatrix.h>
 #include <ImathVec.h>
+#include <nlohmann/json.hpp>
 
 #include <cstdint>
 #include <initializer_list>
-#include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <string>
 #include <utility>

@@ -5,8 +5,8 @@
 #include <cmath>
 #include <limits>
 
-#include "tests/blinkShaper/DeformFixture.h"
 #include "nodes/blinkShaper/deform/ColumnEvaluation.h"
+#include "tests/blinkShaper/DeformFixture.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 
 #include <cmath>
 
-#include "tests/blinkShaper/DeformFixture.h"
 #include "nodes/blinkShaper/placement/EyeCorners.h"
+#include "tests/blinkShaper/DeformFixture.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 // closeLine places, and the outer inputs are clamped to [0, 2].
 #include <gtest/gtest.h>
 
-#include "tests/blinkShaper/DeformFixture.h"
 #include "nodes/blinkShaper/deform/LidDrive.h"
+#include "tests/blinkShaper/DeformFixture.h"
 
 namespace {
 

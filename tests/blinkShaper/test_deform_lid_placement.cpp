@@ -6,11 +6,11 @@
 
 #include <cmath>
 
-#include "tests/blinkShaper/DeformFixture.h"
 #include "nodes/blinkShaper/deform/ColumnEvaluation.h"
 #include "nodes/blinkShaper/deform/LidDrive.h"
-#include "nodes/blinkShaper/placement/LidPointPlacement.h"
 #include "nodes/blinkShaper/deform/OuterLinePlacement.h"
+#include "nodes/blinkShaper/placement/LidPointPlacement.h"
+#include "tests/blinkShaper/DeformFixture.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 // its path parameter.
 #include <gtest/gtest.h>
 
-#include "tests/blinkShaper/DeformFixture.h"
 #include "nodes/blinkShaper/deform/OuterLinePlacement.h"
+#include "tests/blinkShaper/DeformFixture.h"
 
 namespace {
 

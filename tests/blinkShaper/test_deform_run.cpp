@@ -6,8 +6,8 @@
 #include <cctype>
 #include <cmath>
 
-#include "tests/blinkShaper/DeformRunScene.h"
 #include "nodes/blinkShaper/layout/ContourPlaces.h"
+#include "tests/blinkShaper/DeformRunScene.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 // The similarity frames: setMatrixScale and segmentAlignMatrix.
 #include <gtest/gtest.h>
 
-#include "tests/blinkShaper/DeformFixture.h"
 #include "nodes/blinkShaper/placement/MatrixScale.h"
 #include "nodes/blinkShaper/placement/SegmentAlign.h"
+#include "tests/blinkShaper/DeformFixture.h"
 
 namespace {
 

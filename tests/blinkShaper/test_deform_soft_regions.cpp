@@ -4,8 +4,8 @@
 
 #include <cmath>
 
-#include "tests/blinkShaper/DeformFixture.h"
 #include "nodes/blinkShaper/softRegions/SoftRegionDeform.h"
+#include "tests/blinkShaper/DeformFixture.h"
 
 namespace {
 

@@ -20,8 +20,8 @@
 #include <string>
 #include <vector>
 
-#include "tests/blinkShaper/DeformRunScene.h"
 #include "nodes/blinkShaper/layout/ContourPlaces.h"
+#include "tests/blinkShaper/DeformRunScene.h"
 
 namespace {
 

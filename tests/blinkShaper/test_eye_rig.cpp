@@ -5,9 +5,9 @@
 #include <functional>
 #include <string>
 
-#include "tests/blinkShaper/RigFixture.h"
 #include "nodes/blinkShaper/records/EyeRig.h"
 #include "nodes/blinkShaper/records/SoftRegionRecord.h"
+#include "tests/blinkShaper/RigFixture.h"
 
 using blinkShaper::ContourPoint;
 using blinkShaper::EyelidColumn;

@@ -1,9 +1,9 @@
 // The eyelid node object: what create gives, what the shell's own operations change.
 #include <memory>
 
-#include "tests/blinkShaper/RigFixture.h"
 #include "nodes/blinkShaper/MyNode.h"
 #include "runtime/NodeExports.h"
+#include "tests/blinkShaper/RigFixture.h"
 #include "tests/support/SceneFixture.h"
 
 extern "C" GxNode* create();  // the library's export, linked in from the static library

@@ -8,9 +8,9 @@
 
 #include "nodes/blinkShaper/layout/EyeRigSetup.h"
 #include "nodes/blinkShaper/layout/LayoutChecks.h"
+#include "nodes/blinkShaper/layout/VertexLayoutStream.h"
 #include "nodes/blinkShaper/softRegions/SoftRegionBuild.h"
 #include "nodes/blinkShaper/softRegions/SoftRegionStream.h"
-#include "nodes/blinkShaper/layout/VertexLayoutStream.h"
 #include "tests/blinkShaper/test_run_scene.h"
 
 namespace {

@@ -3,8 +3,8 @@
 // by hand from the chosen sphere parameters.
 #include <cmath>
 
-#include "nodes/blinkShaper/layout/ContourPlaces.h"
 #include "nodes/blinkShaper/EyelidThresholds.h"
+#include "nodes/blinkShaper/layout/ContourPlaces.h"
 #include "tests/blinkShaper/test_run_scene.h"
 
 namespace {

@@ -18,13 +18,13 @@
 #include <string>
 #include <vector>
 
+#include "nodes/blinkShaper/MyNode.h"
+#include "nodes/blinkShaper/layout/ContourPlaces.h"
 #include "nodes/blinkShaper/shell/BlinkShaperAttributes.h"
 #include "nodes/blinkShaper/shell/BlinkShaperKeys.h"
-#include "nodes/blinkShaper/layout/ContourPlaces.h"
-#include "nodes/blinkShaper/MyNode.h"
 #include "runtime/GxValues.h"
-#include "tests/support/SceneFixture.h"
 #include "tests/support/LayoutStreamWriter.h"
+#include "tests/support/SceneFixture.h"
 
 namespace runScene {
 

@@ -1,9 +1,8 @@
 #pragma once
 // A fresh scene and message log for each test, with the log kept off the terminal.
+#include <gtest/gtest.h>
 #include <gxplatform/MessageLog.h>
 #include <gxplatform/Scene.h>
-
-#include <gtest/gtest.h>
 
 class SceneTest : public ::testing::Test {
 protected:

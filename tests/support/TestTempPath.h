@@ -2,11 +2,10 @@
 // A path under the test temp folder that belongs to the running test alone: CTest runs
 // the tests of one binary as parallel processes that share the temp folder.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <string>
-
-#include <unistd.h>
 
 inline std::filesystem::path testTempPath(const std::string& name) {
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();

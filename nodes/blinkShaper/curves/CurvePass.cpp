@@ -5,13 +5,13 @@
 #include <maya/MFnDagNode.h>
 #include <maya/MNurbsIntersector.h>
 
-#include "nodes/blinkShaper/shell/BlinkShaperKeys.h"
 #include "nodes/blinkShaper/BlinkShaperMessages.h"
-#include "nodes/blinkShaper/shell/EyelidInputs.h"
 #include "nodes/blinkShaper/EyelidThresholds.h"
 #include "nodes/blinkShaper/curves/LidCurveReading.h"
 #include "nodes/blinkShaper/curves/SphereProjection.h"
 #include "nodes/blinkShaper/curves/StartLine.h"
+#include "nodes/blinkShaper/shell/BlinkShaperKeys.h"
+#include "nodes/blinkShaper/shell/EyelidInputs.h"
 #include "runtime/ReportError.h"
 
 namespace blinkShaper {

@@ -17,8 +17,8 @@
 
 #include <vector>
 
-#include "nodes/blinkShaper/records/EyeRig.h"
 #include "nodes/blinkShaper/EyelidRun.h"
+#include "nodes/blinkShaper/records/EyeRig.h"
 
 namespace blinkShaper {
 

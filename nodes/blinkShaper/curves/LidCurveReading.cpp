@@ -3,9 +3,9 @@
 
 #include <maya/MPointArray.h>
 
-#include "nodes/blinkShaper/shell/BlinkShaperKeys.h"
-#include "nodes/blinkShaper/layout/ContourPlaces.h"
 #include "nodes/blinkShaper/curves/CurveCVs.h"
+#include "nodes/blinkShaper/layout/ContourPlaces.h"
+#include "nodes/blinkShaper/shell/BlinkShaperKeys.h"
 
 namespace blinkShaper {
 

@@ -7,8 +7,8 @@
 
 #include <vector>
 
-#include "nodes/blinkShaper/records/EyeRig.h"
 #include "nodes/blinkShaper/curves/WorkingCurves.h"
+#include "nodes/blinkShaper/records/EyeRig.h"
 
 namespace blinkShaper {
 

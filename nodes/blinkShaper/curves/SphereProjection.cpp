@@ -3,8 +3,8 @@
 
 #include <maya/MPoint.h>
 
-#include "nodes/blinkShaper/layout/ContourPlaces.h"
 #include "nodes/blinkShaper/EyelidThresholds.h"
+#include "nodes/blinkShaper/layout/ContourPlaces.h"
 
 namespace blinkShaper {
 

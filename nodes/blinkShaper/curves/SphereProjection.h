@@ -17,8 +17,8 @@
 #include <maya/MNurbsIntersector.h>
 #include <maya/MPointOnNurbs.h>
 
-#include "nodes/blinkShaper/records/EyeRig.h"
 #include "nodes/blinkShaper/curves/WorkingCurves.h"
+#include "nodes/blinkShaper/records/EyeRig.h"
 
 namespace blinkShaper {
 

@@ -1,8 +1,8 @@
 #include "nodes/blinkShaper/deform/DeformIndexCheck.h"
 
 #include "nodes/blinkShaper/BlinkShaperMessages.h"
-#include "nodes/blinkShaper/mesh/VertexIndexRange.h"
 #include "nodes/blinkShaper/layout/VertexLayout.h"
+#include "nodes/blinkShaper/mesh/VertexIndexRange.h"
 
 namespace blinkShaper {
 namespace {

@@ -6,17 +6,17 @@
 #include <maya/MFnNurbsSurface.h>
 #include <maya/MPlug.h>
 
-#include "nodes/blinkShaper/shell/BlinkShaperKeys.h"
 #include "nodes/blinkShaper/BlinkShaperMessages.h"
-#include "nodes/blinkShaper/deform/ColumnEvaluation.h"
 #include "nodes/blinkShaper/curves/CurveCVs.h"
+#include "nodes/blinkShaper/deform/ColumnEvaluation.h"
 #include "nodes/blinkShaper/deform/DeformIndexCheck.h"
-#include "nodes/blinkShaper/placement/EyeCorners.h"
-#include "nodes/blinkShaper/shell/EyelidInputs.h"
 #include "nodes/blinkShaper/deform/LidDrive.h"
+#include "nodes/blinkShaper/deform/OuterLinePlacement.h"
+#include "nodes/blinkShaper/placement/EyeCorners.h"
 #include "nodes/blinkShaper/placement/LidPointPlacement.h"
 #include "nodes/blinkShaper/placement/NurbsEyeSphere.h"
-#include "nodes/blinkShaper/deform/OuterLinePlacement.h"
+#include "nodes/blinkShaper/shell/BlinkShaperKeys.h"
+#include "nodes/blinkShaper/shell/EyelidInputs.h"
 #include "runtime/ReportError.h"
 
 namespace blinkShaper {

@@ -20,9 +20,9 @@
 // nothing: the outer line is placed from the outer inputs themselves.
 #include <vector>
 
+#include "nodes/blinkShaper/EyelidRun.h"
 #include "nodes/blinkShaper/mesh/DeformTarget.h"
 #include "nodes/blinkShaper/records/EyeRig.h"
-#include "nodes/blinkShaper/EyelidRun.h"
 #include "nodes/blinkShaper/records/SoftRegionRecord.h"
 
 namespace blinkShaper {

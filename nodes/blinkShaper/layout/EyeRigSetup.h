@@ -1,7 +1,7 @@
 #pragma once
 // Filling one eye's rig from its checked vertex layout.
-#include "nodes/blinkShaper/records/EyeRig.h"
 #include "nodes/blinkShaper/layout/VertexLayout.h"
+#include "nodes/blinkShaper/records/EyeRig.h"
 
 namespace blinkShaper {
 

@@ -3,9 +3,9 @@
 
 #include "nodes/blinkShaper/BlinkShaperMessages.h"
 #include "nodes/blinkShaper/layout/EyeRigSetup.h"
-#include "nodes/blinkShaper/shell/EyelidInputs.h"
 #include "nodes/blinkShaper/layout/LayoutChecks.h"
 #include "nodes/blinkShaper/layout/VertexLayoutStream.h"
+#include "nodes/blinkShaper/shell/EyelidInputs.h"
 #include "runtime/ReportError.h"
 
 namespace blinkShaper {

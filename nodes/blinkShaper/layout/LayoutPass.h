@@ -11,8 +11,8 @@
 #include <cstddef>
 #include <vector>
 
-#include "nodes/blinkShaper/records/EyeRig.h"
 #include "nodes/blinkShaper/EyelidRun.h"
+#include "nodes/blinkShaper/records/EyeRig.h"
 
 namespace blinkShaper {
 

@@ -15,8 +15,8 @@
 //      inner vertex -> eye centre onto inner target -> eye centre, each vertex blended
 //      by its own weight.
 #include "nodes/blinkShaper/mesh/DeformTarget.h"
-#include "nodes/blinkShaper/records/EyeRig.h"
 #include "nodes/blinkShaper/placement/EyeballPoint.h"
+#include "nodes/blinkShaper/records/EyeRig.h"
 
 namespace blinkShaper {
 

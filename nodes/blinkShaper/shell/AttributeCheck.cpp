@@ -1,6 +1,6 @@
 // The presence-and-class check of the node's inputs, without reading a value.
-#include "nodes/blinkShaper/shell/BlinkShaperAttributes.h"
 #include "nodes/blinkShaper/MyNode.h"
+#include "nodes/blinkShaper/shell/BlinkShaperAttributes.h"
 #include "runtime/InputCheck.h"
 
 // The host flags, then every top-level input in declaration order; the entries of the

@@ -3,8 +3,8 @@
 #include <iterator>
 #include <vector>
 
-#include "nodes/blinkShaper/shell/BlinkShaperAttributes.h"
 #include "nodes/blinkShaper/MyNode.h"
+#include "nodes/blinkShaper/shell/BlinkShaperAttributes.h"
 
 namespace {
 
