@@ -46,6 +46,17 @@ struct ColumnScene {
         mesh.record.points = base;
     }
 
+    // The lid and outer-line points on their open keys, uv 0.3 apart, with the closed key
+    // elsewhere: the chain blend is 0, the between chain the straight chord.
+    void setOpenPose() {
+        column.openUV = column.currentUV = Imath::V2f(1.0f, 1.5f);
+        column.openOuterUV = column.currentOuterUV = Imath::V2f(1.3f, 1.5f);
+        column.openGap = (column.openOuterUV - column.openUV).length();
+        column.closeUV = Imath::V2f(1.0f, 2.0f);
+        column.currentDistance = 1.2f;
+        column.currentOuterDistance = 1.5f;
+    }
+
     void place() {
         blinkShaper::DeformTarget target = mesh.target();
         blinkShaper::placeColumnPoints(column, EyePlacement{sphere, kCentre}, target);
@@ -124,13 +135,7 @@ TEST(DeformLidPlacement, BetweenGroupLiesOnTheChordBulgedByMountSizeTimesWeight)
     for (const Case& c : cases) {
         ColumnScene scene;
         EyelidColumn& column = scene.column;
-        // At the open keys the chain blend is 0: the straight chord.
-        column.openUV = column.currentUV = Imath::V2f(1.0f, 1.5f);
-        column.openOuterUV = column.currentOuterUV = Imath::V2f(1.3f, 1.5f);
-        column.openGap = (column.openOuterUV - column.openUV).length();
-        column.closeUV = Imath::V2f(1.0f, 2.0f);
-        column.currentDistance = 1.2f;
-        column.currentOuterDistance = 1.5f;
+        scene.setOpenPose();
         scene.mesh.weights[kSecondBetween] = c.secondWeight;
         scene.mesh.weights[kThirdBetween] = c.thirdWeight;
         blinkShaper::DeformTarget target = scene.mesh.target();
@@ -209,14 +214,8 @@ TEST(DeformLidPlacement, ZeroRestChordStillSpreadsTheChainAlongTheNewChord) {
     base[kSecondBetween] = base[kOuter] + Imath::V3d(1.0, 0.0, 0.0);
     base[kThirdBetween] = base[kOuter] + Imath::V3d(1.0, 1.0, 0.0);
     const double chain = 2.0 + std::sqrt(2.0);
-    EyelidColumn& column = scene.column;
-    // The open pose (chain blend 0) with weight 0 on the between vertices (no bulge).
-    column.openUV = column.currentUV = Imath::V2f(1.0f, 1.5f);
-    column.openOuterUV = column.currentOuterUV = Imath::V2f(1.3f, 1.5f);
-    column.openGap = (column.openOuterUV - column.openUV).length();
-    column.closeUV = Imath::V2f(1.0f, 2.0f);
-    column.currentDistance = 1.2f;
-    column.currentOuterDistance = 1.5f;
+    // The open pose, with weight 0 on the between vertices (no bulge).
+    scene.setOpenPose();
     scene.mesh.weights[kSecondBetween] = scene.mesh.weights[kThirdBetween] = 0.0f;
     scene.place();
 

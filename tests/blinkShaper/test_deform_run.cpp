@@ -8,6 +8,7 @@
 
 #include "nodes/blinkShaper/layout/ContourPlaces.h"
 #include "tests/blinkShaper/DeformRunScene.h"
+#include "tests/support/RowNames.h"
 
 namespace {
 
@@ -161,12 +162,7 @@ TEST_P(DeformIndexCheck, CoversOnlyTheEyesThisCallMoves) {
     EXPECT_EQ(record.points, shortPoints);
 }
 
-INSTANTIATE_TEST_SUITE_P(Rows, DeformIndexCheck, ::testing::ValuesIn(kIndexCheckCases), [](const auto& info) {
-    std::string name = info.param.name;
-    for (char& c : name)
-        if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-    return name;
-});
+INSTANTIATE_TEST_SUITE_P(Rows, DeformIndexCheck, ::testing::ValuesIn(kIndexCheckCases), RowName());
 
 // Under a closed caching gate an eye that was laid out while its sphere was missing has
 // no keys; once its sphere is there the curve pass computes it, and only then is it moved.

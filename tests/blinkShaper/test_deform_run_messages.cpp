@@ -7,6 +7,7 @@
 
 #include "tests/blinkShaper/DeformRunScene.h"
 #include "tests/support/ExpectedMessages.h"
+#include "tests/support/RowNames.h"
 
 namespace {
 
@@ -164,11 +165,6 @@ TEST_P(DeformMessages, ShowsExactlyItsMessages) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Rows, DeformMessages, ::testing::ValuesIn(kCases), [](const auto& info) {
-    std::string name = info.param.name;
-    for (char& c : name)
-        if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-    return name;
-});
+INSTANTIATE_TEST_SUITE_P(Rows, DeformMessages, ::testing::ValuesIn(kCases), RowName());
 
 }  // namespace

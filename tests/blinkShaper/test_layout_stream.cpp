@@ -12,6 +12,7 @@
 
 #include "nodes/blinkShaper/layout/VertexLayoutStream.h"
 #include "tests/support/LayoutStreamWriter.h"
+#include "tests/support/RowNames.h"
 
 namespace {
 
@@ -105,12 +106,7 @@ TEST_P(LayoutStream, YieldsTheLists) {
     EXPECT_EQ(describe(blinkShaper::parseVertexLayout(GetParam().stream)), GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Rows, LayoutStream, ::testing::ValuesIn(kCases), [](const auto& info) {
-    std::string name = info.param.name;
-    for (char& c : name)
-        if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-    return name;
-});
+INSTANTIATE_TEST_SUITE_P(Rows, LayoutStream, ::testing::ValuesIn(kCases), RowName());
 
 // The writer that the tests and benchmarks build their streams with.
 TEST(LayoutStreamWriter, WritesSectionsThatParseBack) {

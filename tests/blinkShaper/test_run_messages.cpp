@@ -9,6 +9,7 @@
 #include "tests/blinkShaper/test_run_scene.h"
 #include "tests/support/ExpectedMessages.h"
 #include "tests/support/LayoutStreamWriter.h"
+#include "tests/support/RowNames.h"
 
 namespace {
 
@@ -276,11 +277,6 @@ TEST_P(RunMessages, ShowsExactlyItsMessages) {
     EXPECT_EQ(node.firstRun, GetParam().status != kSuccess);
 }
 
-INSTANTIATE_TEST_SUITE_P(Rows, RunMessages, ::testing::ValuesIn(kCases), [](const auto& info) {
-    std::string name = info.param.name;
-    for (char& c : name)
-        if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-    return name;
-});
+INSTANTIATE_TEST_SUITE_P(Rows, RunMessages, ::testing::ValuesIn(kCases), RowName());
 
 }  // namespace
