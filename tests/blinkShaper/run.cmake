@@ -16,4 +16,4 @@ gx_add_test(blink_shaper_run_scene_tests
           ${CMAKE_CURRENT_LIST_DIR}/test_run_driver.cpp
           ${CMAKE_CURRENT_LIST_DIR}/test_run_fuzz.cpp
           ${CMAKE_CURRENT_LIST_DIR}/test_run_cached_soft_regions.cpp
-  LIBS blinkShaper_2018_static)
+  LIBS blinkShaper_2018_static gxhost_case)

@@ -10,14 +10,16 @@
 // with that vertex again, or with vertices of their own that follow the base contour
 // (RunSceneTest::placeVertices tells which). The layout stream is written from the
 // places by tests/support/LayoutStreamWriter.h.
-#include <gxplatform/SceneAttributes.h>
 #include <gxplatform/SceneGeometry.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "host/NodeAttributeTree.h"
+#include "host/ValueFactory.h"
 #include "nodes/blinkShaper/MyNode.h"
 #include "nodes/blinkShaper/layout/ContourPlaces.h"
 #include "nodes/blinkShaper/shell/BlinkShaperAttributes.h"
@@ -67,6 +69,18 @@ struct LidOffsets {
 // The lid sources in the order of the working curves; base stands at curve 4.
 enum Source { kOpen, kOpenOuter, kOverOpen, kOverOpenOuter, kBase, kCloseOuter, kOpenBase, kSourceCount };
 
+// Per contour source, how much further out than the eye's cvDistance (in radii) a lid's
+// places lie, so that the keys of one place stand at different distances from the centre.
+struct LidDepths {
+    double base = 0.0;
+    double open = 0.0;
+    double openBase = 0.0;
+    double overOpen = 0.0;
+    double closeOuter = 0.0;
+    double openOuter = 0.0;
+    double overOpenOuter = 0.0;
+};
+
 // How the layout gives vertices to the lists of a contour place.
 enum class PlaceLayout {
     kOneVertex,  // every list names the inner-line vertex; no centre group
@@ -83,13 +97,32 @@ struct EyeSpec {
     LidOffsets upper;
     LidOffsets lower;
     double overOpenShiftV = 0.0;  // moves the over-open lid keys along v
-    double cvDistance = 1.25;     // CVs and base points lie this many radii from the centre
+    double cvDistance = 1.25;     // CVs and base points lie this many radii from the centre ...
+    LidDepths upperDepth;         // ... plus these, per lid and source
+    LidDepths lowerDepth;
+    LidDepths cornerDepth;
+    double upperMountSize = 0.5;
+    double lowerMountSize = 0.25;
 };
 
-inline double offsetOf(const LidOffsets& lid, Source source) {
-    const double offsets[kSourceCount] = {lid.open, lid.openOuter,  lid.overOpen, lid.overOpenOuter,
-                                          lid.base, lid.closeOuter, lid.openBase};
-    return offsets[source];
+// A lid's value for `source`, from LidOffsets or LidDepths.
+template <class Lid>
+double sourceValue(const Lid& lid, Source source) {
+    const double values[kSourceCount] = {lid.open, lid.openOuter,  lid.overOpen, lid.overOpenOuter,
+                                         lid.base, lid.closeOuter, lid.openBase};
+    return values[source];
+}
+
+inline double offsetOf(const LidOffsets& lid, Source source) { return sourceValue(lid, source); }
+
+// How many radii from the centre place i of `source` lies.
+inline double placeDistance(const EyeSpec& eye, Source source, int place) {
+    using blinkShaper::ContourPart;
+    const ContourPart part = blinkShaper::placeOwner(eye.columns, place).part;
+    const LidDepths& depths = part == ContourPart::upperColumn   ? eye.upperDepth
+                              : part == ContourPart::lowerColumn ? eye.lowerDepth
+                                                                 : eye.cornerDepth;
+    return eye.cvDistance + sourceValue(depths, source);
 }
 
 // The sphere parameters that contour place i takes from `source`.
@@ -110,7 +143,7 @@ inline Imath::V2d placeUV(const EyeSpec& eye, Source source, int place) {
 // The world position of place i of `source`: on the ray through its sphere point.
 inline Imath::V3d placePoint(const EyeSpec& eye, Source source, int place) {
     const Imath::V2d uv = placeUV(eye, source, place);
-    return eye.center + spherePoint(uv.x, uv.y) * (eye.radius * eye.cvDistance);
+    return eye.center + spherePoint(uv.x, uv.y) * (eye.radius * placeDistance(eye, source, place));
 }
 
 // The vertices that the layout gives the lists of one contour place.
@@ -147,6 +180,12 @@ std::shared_ptr<T> put(AttributeMap& map, const std::string& key) {
     return value;
 }
 
+// Sets the scalar value of the entry `key` of `map`, which must hold a T.
+template <class T, class V>
+void set(AttributeMap& map, const std::string& key, const V& value) {
+    std::dynamic_pointer_cast<T>(map.at(key))->value = value;
+}
+
 // The curve attributes of an eye, in the order of the sources that feed them.
 constexpr const char* kCurveNames[kSourceCount] = {blinkShaper::name::kOpenEyeCurve,
                                                    blinkShaper::name::kOpenOuterCurve,
@@ -158,52 +197,40 @@ constexpr const char* kCurveNames[kSourceCount] = {blinkShaper::name::kOpenEyeCu
 
 class RunSceneTest : public SceneTest {
 protected:
+    // The node's attributes and value map as the host makes them from its declarations,
+    // every value at its declared default; no eye yet.
     void SetUp() override {
         SceneTest::SetUp();
         node.thisMObject = gxplatform::createNode("blinkShaper1", "blinkShaper");
-        gxplatform::AttributeSpec eyesData{blinkShaper::name::kEyesData, true, {}};
-        for (const auto& row : blinkShaper::kEyeAttributes) eyesData.children.push_back({row.name, false, {}});
-        gxplatform::addAttribute(node.thisMObject, {blinkShaper::name::kMeshBase, false, {}});
-        gxplatform::addAttribute(node.thisMObject, eyesData);
-        gxplatform::addAttribute(node.thisMObject, {blinkShaper::name::kTime, false, {}});
-        gxplatform::addAttribute(node.thisMObject, {blinkShaper::name::kSoftRegion, true, {}});
-        put<GxInt>(values, "DEBUG_MODE");
-        put<GxBoolean>(values, "CACHE_ATTRIBUTES")->value = true;
-        put<GxFloat>(values, "ENVELOPE")->value = 1.0f;
-        put<GxBoolean>(values, "SOA_ENABLED");
-        put<GxMesh>(values, blinkShaper::key::kMeshBase);
-        eyesData_ = put<GxCompound>(values, blinkShaper::key::kEyesData);
-        put<GxFloat>(values, blinkShaper::key::kTime);
-        put<GxInt>(values, blinkShaper::key::kSoftRegion);
+        node.declareAttributes(declarations_);
+        gxhost::declareAttributeTree(node.thisMObject, declarations_);
+        values = gxhost::buildAttributeMap(declarations_, gxhost::HostFlags());
+        eyesData_ = std::dynamic_pointer_cast<GxCompound>(values[blinkShaper::key::kEyesData]);
     }
 
-    // Adds eye `eyes().size()`: its places' vertices to the record, its element map,
-    // its curves and sphere (under transforms at its centre) connected to its plugs.
+    // Adds eye `eyes().size()`: its places' vertices to the record, its element map (the
+    // declared defaults, with what the spec sets), its curves and sphere (under transforms
+    // at its centre) connected to its plugs. startLine holds 99, a value no run writes.
     int addEye(const EyeSpec& eye) {
         const int index = static_cast<int>(eyes().size());
         places_.push_back(addPlaceVertices(eye));
-        AttributeMap& map = eyes().emplace_back();
+        AttributeMap& map = eyes().emplace_back(gxhost::buildElementMap(eyesDeclaration()));
         namespace key = blinkShaper::key;
-        put<GxBoolean>(map, key::kEyeEnvelope)->value = true;
-        put<GxVector>(map, key::kCenterEye)->value = eye.center;
-        put<GxInt>(map, key::kSmoothOuter)->value = 3;
-        put<GxDouble>(map, key::kUpperMountSize)->value = 0.5;
-        put<GxDouble>(map, key::kLowerMountSize)->value = 0.25;
-        put<GxInt>(map, key::kVertices)->values =
+        set<GxBoolean>(map, key::kEyeEnvelope, true);
+        set<GxVector>(map, key::kCenterEye, eye.center);
+        set<GxDouble>(map, key::kUpperMountSize, eye.upperMountSize);
+        set<GxDouble>(map, key::kLowerMountSize, eye.lowerMountSize);
+        std::dynamic_pointer_cast<GxInt>(map.at(key::kVertices))->values =
             layoutWriter::writeLayout(layoutWriter::layoutOfPlaces(eye.columns, places_.back()));
-        put<GxDouble>(map, key::kOverDirectionOffset)->value = eye.overDirectionOffset;
-        put<GxBoolean>(map, key::kMovableCurves)->value = eye.movableCurves;
-        put<GxDouble>(map, key::kStartLine)->value = 99.0;
-        put<GxDouble>(map, key::kCloseEye);
-        put<GxDouble>(map, key::kCloseLine);
-        put<GxDouble>(map, key::kUpperOuter)->value = 1.0;
-        put<GxDouble>(map, key::kLowerOuter)->value = 1.0;
+        set<GxDouble>(map, key::kOverDirectionOffset, eye.overDirectionOffset);
+        set<GxBoolean>(map, key::kMovableCurves, eye.movableCurves);
+        set<GxDouble>(map, key::kStartLine, 99.0);
         const std::string prefix = "eye" + std::to_string(index);
         Imath::M44d atCenter;
         atCenter.setTranslation(eye.center);
         const MObject parent = gxplatform::createTransform(prefix + "Transform", atCenter);
         const MObject sphere = gxplatform::createSphere(prefix + "SphereShape", eye.radius, parent);
-        put<GxNurbsSurface>(map, key::kNurbsSphere)->value = sphere;
+        set<GxNurbsSurface>(map, key::kNurbsSphere, sphere);
         connect(sphere, index, blinkShaper::name::kNurbsSphere);
         for (int source = 0; source < kSourceCount; ++source)
             if (kCurveNames[source]) connectCurve(eye, index, static_cast<Source>(source), parent);
@@ -273,6 +300,12 @@ private:
         return places;
     }
 
+    const AttributeDecl& eyesDeclaration() const {
+        return *std::find_if(declarations_.begin(), declarations_.end(),
+                             [](const AttributeDecl& d) { return d.key == blinkShaper::key::kEyesData; });
+    }
+
+    std::vector<AttributeDecl> declarations_;
     std::shared_ptr<GxCompound> eyesData_;
     std::vector<std::vector<PlaceVertices>> places_;  // per eye, per contour place
 };
