@@ -32,7 +32,7 @@ SoftRegionRecord record(const Mesh& mesh, int anchorA, int anchorB, std::vector<
     r.restDirection = d.normalized();
     r.restLength = static_cast<float>(d.length());
     r.pivotMatrix = deformFixture::translation(mesh.basePoints[anchorB]);
-    r.pivotInverse = r.pivotMatrix.inverse();
+    r.pivotInverse = deformFixture::translation(-mesh.basePoints[anchorB]);
     return r;
 }
 
