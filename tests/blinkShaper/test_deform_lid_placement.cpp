@@ -262,14 +262,29 @@ blinkShaper::EyeRig threeColumnRig() {
     return rig;
 }
 
+// closeEye 1 with closeLine 0 drives both lids of a column to the mean m of its CV
+// heights. From startLine 0.1 a column goes (m - 0.1) / 0.9 of its upper closed-to-open
+// step (drive 1 at the open key), or (0.1 - m) / 1.1 of its lower one (drive -1): in u
+// 0.3 up or down from the closed key, in distance from 1.1 to 1.2 or to 1.15.
 TEST(DeformLidPlacement, ClosedEyeBringsBothLidsOfEveryColumnTogether) {
-    const double heights[][2] = {{0.9, -0.8}, {1.5, -1.2}, {0.3, 0.2}};
-    for (const auto& height : heights) {
+    struct Case {
+        const char* name;
+        double upperHeight;  // of CV 0; each later CV 0.1 higher
+        double lowerHeight;  // of CV 0; each later CV 0.1 lower
+        double u;
+        double distance;
+    };
+    const Case cases[] = {
+        {"m 0.05: 1/22 along the lower path", 0.9, -0.8, 1.0 - 0.3 / 22.0, 1.1 + 0.05 / 22.0},
+        {"m 0.15: 1/18 along the upper path", 1.5, -1.2, 1.0 + 0.3 / 18.0, 1.1 + 0.1 / 18.0},
+        {"m 0.25: 1/6 along the upper path", 0.3, 0.2, 1.05, 1.1 + 0.1 / 6.0},
+    };
+    for (const Case& c : cases) {
         blinkShaper::EyeRig rig = threeColumnRig();
         MPointArray upper, lower;
         for (int k = 0; k < 3; ++k) {
-            upper.append(MPoint(0.0, height[0] + 0.1 * k, 0.0));
-            lower.append(MPoint(0.0, height[1] - 0.1 * k, 0.0));
+            upper.append(MPoint(0.0, c.upperHeight + 0.1 * k, 0.0));
+            lower.append(MPoint(0.0, c.lowerHeight - 0.1 * k, 0.0));
         }
         blinkShaper::EyeValues inputs = deformFixture::blinkInputs();
         inputs.closeEye->value = 1.0;
@@ -286,8 +301,11 @@ TEST(DeformLidPlacement, ClosedEyeBringsBothLidsOfEveryColumnTogether) {
                 blinkShaper::placeColumnPoints(column, EyePlacement{sphere, kCentre}, target);
             }
         for (int k = 0; k < 3; ++k) {
-            EXPECT_EQ(mesh.record.points[k], mesh.record.points[6 + k]) << "column " << k;
-            EXPECT_GT((mesh.record.points[k] - kCentre).length(), 1.0) << "column " << k;
+            const double v = 1.5 + 0.25 * k;
+            const Imath::V3d expected = kCentre + AnalyticSphere::direction(c.u, v) * c.distance;
+            EXPECT_TRUE(near(mesh.record.points[k], expected, 1e-6))
+                << c.name << ", column " << k << ": " << mesh.record.points[k] << " for " << expected;
+            EXPECT_EQ(mesh.record.points[k], mesh.record.points[6 + k]) << c.name << ", column " << k;
         }
     }
 }

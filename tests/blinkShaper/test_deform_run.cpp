@@ -131,16 +131,18 @@ const IndexCheckCase kIndexCheckCases[] = {
      {"eyesData[1].nurbsSphere is NULL"}},
 };
 
+// The short calls are passed the first eye's rest points, which its closed pose moves
+// every one of, so a write before the fault shows.
 TEST_P(DeformIndexCheck, CoversOnlyTheEyesThisCallMoves) {
     const IndexCheckCase& row = GetParam();
     addDrivenEye(spec);
-    const std::size_t firstEyePoints = record.points.size();
+    const std::vector<Imath::V3d> shortPoints = record.points;
     addDrivenEye(spec);
     setBlink(1.0, 0.0);
     ASSERT_EQ(run(), kSuccess);
+    for (std::size_t v = 0; v < shortPoints.size(); ++v) ASSERT_NE(record.points[v], shortPoints[v]) << "vertex " << v;
     // Caching on: the rigs stay while the record shrinks to the first eye's points.
     row.change(*this);
-    const std::vector<Imath::V3d> shortPoints(record.points.begin(), record.points.begin() + firstEyePoints);
     record.points = shortPoints;
     gxplatform::clearMessageLog();
     EXPECT_EQ(run(), row.status);

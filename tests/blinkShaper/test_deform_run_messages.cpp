@@ -26,14 +26,20 @@ struct Case {
 
 class DeformMessages : public deformScene::DeformSceneTest, public ::testing::WithParamInterface<Case> {
 public:
-    // One eye of two columns (vertices 0 to 5) and a soft region over two further
-    // points (6 and 7) that deform cleanly.
+    // One eye of two columns (vertices 0 to 5) and a soft region that follows the upper
+    // lid's column 0: anchor A is that column's lid vertex, anchor B and the group two
+    // further points.
+    static constexpr int kAnchorB = 6;
+    static constexpr int kGroupVertex = 7;
+
     void SetUp() override {
         DeformSceneTest::SetUp();
         addDrivenEye(runScene::EyeSpec{});
         record.points.push_back(Imath::V3d(0.0, 2.0, 1.0));
         record.points.push_back(Imath::V3d(0.0, 2.5, 1.0));
-        std::dynamic_pointer_cast<GxInt>(values[key::kSoftRegion])->values = {6, 7, 1, 6};
+        const int lidVertex = placeVertices(0, blinkShaper::upperPlace(2, 0)).inner;
+        std::dynamic_pointer_cast<GxInt>(values[key::kSoftRegion])->values = {lidVertex, kAnchorB, 1, kGroupVertex};
+        rest = record.points;
     }
 
     void erase(const char* entry) { eye(0).erase(entry); }
@@ -43,6 +49,8 @@ public:
     using DeformSceneTest::connectDriveCurve;
     using DeformSceneTest::eyeValue;
     using DeformSceneTest::record;
+
+    std::vector<Imath::V3d> rest;
 };
 
 const char* const kNode = "blinkShaper1";
@@ -150,18 +158,25 @@ const Case kCases[] = {
      {deformAssert("28", "[softRegion] contains vertex 7, and there should be 0 to 6 (points)")}},
 };
 
+// A failing call writes no point: it is passed the rest points, which the clean run
+// moves everywhere but at the soft region's anchor B, so a write before the fault shows.
 TEST_P(DeformMessages, ShowsExactlyItsMessages) {
     ASSERT_EQ(run(), kSuccess);
     ASSERT_TRUE(errors().empty()) << errors().front();
+    for (int v = 0; v < static_cast<int>(rest.size()); ++v) {
+        if (v == kAnchorB) continue;
+        ASSERT_NE(record.points[v], rest[v]) << "vertex " << v;
+    }
     gxplatform::clearMessageLog();
+    record.points = rest;
     GetParam().change(*this);
-    const std::vector<Imath::V3d> before = record.points;
+    const std::vector<Imath::V3d> passed = record.points;
     EXPECT_EQ(run(), GetParam().status);
     EXPECT_EQ(errors(), GetParam().errors);
     EXPECT_EQ(gxplatform::loggedTexts("perror"), GetParam().perrors);
     EXPECT_EQ(infos(), GetParam().infos);
-    if (GetParam().status == kFailure && GetParam().errors.front().find(":28)") != std::string::npos) {
-        EXPECT_EQ(record.points, before);
+    if (GetParam().status == kFailure) {
+        EXPECT_EQ(record.points, passed);
     }
 }
 

@@ -32,7 +32,7 @@ SoftRegionRecord record(const Mesh& mesh, int anchorA, int anchorB, std::vector<
     r.restDirection = d.normalized();
     r.restLength = static_cast<float>(d.length());
     r.pivotMatrix = deformFixture::translation(mesh.basePoints[anchorB]);
-    r.pivotInverse = r.pivotMatrix.inverse();
+    r.pivotInverse = deformFixture::translation(-mesh.basePoints[anchorB]);
     return r;
 }
 
@@ -89,19 +89,20 @@ TEST(DeformSoftRegions, ScaleIsRoundedToFloat) {
 TEST(DeformSoftRegions, RecordsActInSequence) {
     Mesh mesh = restMesh();
     mesh.record.points[0] = Imath::V3d(2.0, 0.0, 0.0);  // anchor A: scale 2 about the origin
-    // First record moves vertex 3 (and vertex 2 twice, at weight 0.5); the second uses
-    // vertex 3 as its anchor A, as the first left it.
+    // The first record moves vertex 3, and vertex 2 twice at weight 0.5. The second reads
+    // both as the first left them, as its anchors: at rest a unit apart along x.
     mesh.weights[2] = 0.5f;
-    const std::vector<SoftRegionRecord> records{record(mesh, 0, 1, {2, 3, 2}), record(mesh, 3, 1, {2})};
+    const std::vector<SoftRegionRecord> records{record(mesh, 0, 1, {2, 3, 2}), record(mesh, 3, 2, {1})};
     blinkShaper::DeformTarget target = mesh.target();
     blinkShaper::deformSoftRegions(records, target);
-    // Record 1: vertex 2 from (0, 1, 0) halfway to (0, 2, 0), then halfway again:
-    // three quarters of the way. Vertex 3 to (2, 2, 0).
-    EXPECT_TRUE(near(mesh.record.points[3], Imath::V3d(2.0, 2.0, 0.0), 1e-6));
-    const Imath::V3d afterFirst(0.0, 1.75, 0.0);
-    // Record 2: anchors (2, 2, 0) and the origin against rest (1, 1, 0): scale 2, no turn.
-    const Imath::V3d target2(0.0, 2.0, 0.0);
-    EXPECT_TRUE(near(mesh.record.points[2], 0.5 * afterFirst + 0.5 * target2, 1e-6)) << mesh.record.points[2];
+    // Record 1: vertex 3 to (2, 2, 0); vertex 2 from (0, 1, 0) halfway to (0, 2, 0), then
+    // halfway again: three quarters of the way.
+    EXPECT_TRUE(near(mesh.record.points[3], Imath::V3d(2.0, 2.0, 0.0), 1e-6)) << mesh.record.points[3];
+    EXPECT_TRUE(near(mesh.record.points[2], Imath::V3d(0.0, 1.75, 0.0), 1e-6)) << mesh.record.points[2];
+    // Record 2: anchors (2, 2, 0) and (0, 1.75, 0), d = (2, 0.25, 0). The turn and scale
+    // that take the rest offset (1, 0, 0) onto d take vertex 1's rest offset (0, -1, 0)
+    // from anchor B onto (0.25, -2, 0).
+    EXPECT_TRUE(near(mesh.record.points[1], Imath::V3d(0.25, -0.25, 0.0), 1e-6)) << mesh.record.points[1];
 }
 
 TEST(DeformSoftRegions, AnchorsThatCoincideAtRestStayFinite) {

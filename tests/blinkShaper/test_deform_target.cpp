@@ -11,16 +11,24 @@ TEST(DeformTarget, TakesTheRecordAndInvertsItsMatrix) {
         const char* name;
         Imath::M44d matrix;
         Imath::M44d inverse;
+        Imath::V3d world;    // of the record's point (4, 5, 6)
+        Imath::V3d written;  // into the record for the world point (1, 1, 1)
     };
-    Imath::M44d moved;
-    moved.setTranslation(Imath::V3d(1.0, -2.0, 3.0));
-    moved.scale(Imath::V3d(2.0, 2.0, 2.0));
+    // p -> 2 p + (1, -2, 3), undone by q -> q / 2 + (-0.5, 1, -1.5).
+    const Imath::M44d moved(2.0, 0.0, 0.0, 0.0,  //
+                            0.0, 2.0, 0.0, 0.0,  //
+                            0.0, 0.0, 2.0, 0.0,  //
+                            1.0, -2.0, 3.0, 1.0);
+    const Imath::M44d movedBack(0.5, 0.0, 0.0, 0.0,  //
+                                0.0, 0.5, 0.0, 0.0,  //
+                                0.0, 0.0, 0.5, 0.0,  //
+                                -0.5, 1.0, -1.5, 1.0);
     Imath::M44d flat;
-    flat.scale(Imath::V3d(1.0, 0.0, 1.0));
+    flat[1][1] = 0.0;
     const Case cases[] = {
-        {"identity", Imath::M44d(), Imath::M44d()},
-        {"moved and scaled", moved, moved.inverse()},
-        {"singular: the identity", flat, Imath::M44d()},
+        {"identity", Imath::M44d(), Imath::M44d(), {4.0, 5.0, 6.0}, {1.0, 1.0, 1.0}},
+        {"moved and scaled", moved, movedBack, {9.0, 8.0, 15.0}, {0.0, 1.5, -1.0}},
+        {"singular: the identity", flat, Imath::M44d(), {4.0, 0.0, 6.0}, {1.0, 1.0, 1.0}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -37,9 +45,10 @@ TEST(DeformTarget, TakesTheRecordAndInvertsItsMatrix) {
         EXPECT_EQ(&target.matrix, &record.matrix);
         EXPECT_EQ(target.weight(1), 0.5f);
         EXPECT_EQ(target.inverseMatrix, c.inverse);
-        EXPECT_EQ(target.worldPoint(1), Imath::V3d(4.0, 5.0, 6.0) * c.matrix);
+        EXPECT_EQ(target.worldPoint(1), c.world);
         target.write(0, Imath::V3d(1.0, 1.0, 1.0));
-        EXPECT_EQ(record.points[0], Imath::V3d(1.0, 1.0, 1.0) * c.inverse);
+        EXPECT_EQ(record.points[0], c.written);
+        EXPECT_EQ(record.points[1], Imath::V3d(4.0, 5.0, 6.0));
     }
 }
 

@@ -1,11 +1,13 @@
-// One eye's typed values: each entry fetches the map key and the value class of its own
-// row of the attribute list, in the order the pass asks for them.
+// One eye's typed values: each entry fetches its own map key as its own value class, in
+// the order the pass asks for them.
+#include <iterator>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "nodes/blinkShaper/shell/BlinkShaperAttributes.h"
 #include "nodes/blinkShaper/shell/EyelidInputs.h"
-#include "runtime/ValueClasses.h"
+#include "runtime/GxValues.h"
 #include "tests/support/SceneFixture.h"
 
 using blinkShaper::EyeEntry;
@@ -22,49 +24,62 @@ protected:
     MObject node;
 };
 
-// The eye rows that hold a value, in row order: the entries, one each.
-std::vector<AttributeRow> valueRows() {
-    std::vector<AttributeRow> rows;
-    for (const AttributeRow& row : blinkShaper::kEyeAttributes)
-        if (row.type != kNurbsCurve) rows.push_back(row);
-    return rows;
+template <class T>
+std::shared_ptr<GxData> make() {
+    return std::make_shared<T>();
 }
 
-std::string classNameOf(const AttributeRow& row) {
-    std::string name;
-    visitDeclaredClass(row.type, [&](auto tag) { name = decltype(tag)::Type::className; });
-    return name;
-}
+// Each entry's key and value class, written out here rather than read from the
+// attribute list, so that a wrong row of BlinkShaperAttributes.def fails.
+struct Entry {
+    EyeEntry entry;
+    const char* key;
+    const char* className;
+    std::shared_ptr<GxData> (*make)();
+};
 
-AttributeMap elementHolding(const AttributeRow& row) {
-    AttributeMap element;
-    visitDeclaredClass(row.type,
-                       [&](auto tag) { element[row.key] = std::make_shared<typename decltype(tag)::Type>(); });
-    return element;
-}
+const Entry kEntries[] = {
+    {EyeEntry::kEyeEnvelope, "blinkShaper__eyes__eyeEnvelope", "GxBoolean", make<GxBoolean>},
+    {EyeEntry::kNurbsSphere, "blinkShaper__eyes__nurbsSphere", "GxNurbsSurface", make<GxNurbsSurface>},
+    {EyeEntry::kCenterEye, "blinkShaper__eyes__centerEye", "GxVector", make<GxVector>},
+    {EyeEntry::kSmoothOuter, "blinkShaper__eyes__smoothOuter", "GxInt", make<GxInt>},
+    {EyeEntry::kCloseEye, "blinkShaper__eyes__closeEye", "GxDouble", make<GxDouble>},
+    {EyeEntry::kCloseLine, "blinkShaper__eyes__closeLine", "GxDouble", make<GxDouble>},
+    {EyeEntry::kVertices, "blinkShaper__eyes__vertices", "GxInt", make<GxInt>},
+    {EyeEntry::kUpperMountSize, "blinkShaper__eyes__upperMountSize", "GxDouble", make<GxDouble>},
+    {EyeEntry::kUpperOuter, "blinkShaper__eyes__upperOuter", "GxDouble", make<GxDouble>},
+    {EyeEntry::kLowerMountSize, "blinkShaper__eyes__lowerMountSize", "GxDouble", make<GxDouble>},
+    {EyeEntry::kLowerOuter, "blinkShaper__eyes__lowerOuter", "GxDouble", make<GxDouble>},
+    {EyeEntry::kOverDirectionOffset, "blinkShaper__eyes__overDirectionOffset", "GxDouble", make<GxDouble>},
+    {EyeEntry::kStartLine, "blinkShaper__eyes__startLine", "GxDouble", make<GxDouble>},
+    {EyeEntry::kMovableCurves, "blinkShaper__eyes__movableCurves", "GxBoolean", make<GxBoolean>},
+};
 
 }  // namespace
 
-TEST_F(EyeValuesFetch, EachEntryTakesTheKeyAndClassOfItsRow) {
-    const std::vector<AttributeRow> rows = valueRows();
-    ASSERT_EQ(rows.size(), 14u);  // the 22 children but the eight curves
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        SCOPED_TRACE(rows[i].name);
-        const auto entry = static_cast<EyeEntry>(i);
+TEST_F(EyeValuesFetch, EachEntryTakesItsKeyAndClass) {
+    // The table covers the entries: every child of eyesData but the curves.
+    std::size_t valueRows = 0;
+    for (const AttributeRow& row : blinkShaper::kEyeAttributes) valueRows += row.type != kNurbsCurve;
+    ASSERT_EQ(std::size(kEntries), valueRows);
+    for (const Entry& e : kEntries) {
+        SCOPED_TRACE(e.key);
         gxplatform::clearMessageLog();
         EyeValues values;
-        EXPECT_FALSE(blinkShaper::fetchEyeValues(AttributeMap(), node, {entry}, values));
-        EXPECT_EQ(errors(),
-                  std::vector<std::string>{"blinkShaper1: get attributes: cannot find '" + std::string(rows[i].key) +
-                                           "' (" + classNameOf(rows[i]) + ") attribute"});
+        EXPECT_FALSE(blinkShaper::fetchEyeValues(AttributeMap(), node, {e.entry}, values));
+        EXPECT_EQ(errors(), std::vector<std::string>{"blinkShaper1: get attributes: cannot find '" +
+                                                     std::string(e.key) + "' (" + e.className + ") attribute"});
         gxplatform::clearMessageLog();
-        EXPECT_TRUE(blinkShaper::fetchEyeValues(elementHolding(rows[i]), node, {entry}, values));
+        AttributeMap element;
+        element[e.key] = e.make();
+        EXPECT_TRUE(blinkShaper::fetchEyeValues(element, node, {e.entry}, values));
         EXPECT_TRUE(errors().empty());
     }
 }
 
 TEST_F(EyeValuesFetch, EntriesAreFetchedInTheOrderGivenUpToTheFirstFault) {
-    AttributeMap element = elementHolding(blinkShaper::kEyeAttributes[0]);  // eyeEnvelope
+    AttributeMap element;
+    element[blinkShaper::key::kEyeEnvelope] = std::make_shared<GxBoolean>();
     element[blinkShaper::key::kCloseEye] = std::make_shared<GxInt>();
     EyeValues values;
     EXPECT_FALSE(blinkShaper::fetchEyeValues(

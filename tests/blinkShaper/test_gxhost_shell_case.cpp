@@ -85,7 +85,7 @@ TEST(BlinkShaperThroughGxhost, DeclaredTreeShapesTheValueMap) {
     ASSERT_EQ(eyes["class"], "GxCompound");
     ASSERT_EQ(eyes["values"].size(), 1u);
     const Json& eye = eyes["values"][0];
-    EXPECT_EQ(eye.size(), 14u);  // 22 children less the eight curves
+    EXPECT_EQ(eye.size(), 14u);  // every child but the curves
     EXPECT_FALSE(eye.contains("blinkShaper__eyes__upperCurve"));
     EXPECT_EQ(eye["blinkShaper__eyes__smoothOuter"]["value"], 3);
     EXPECT_EQ(eye["blinkShaper__eyes__upperOuter"]["value"], 1.0);

@@ -48,16 +48,22 @@ TEST_P(CachedSoftRegions, StaleSoftRegionsAreCheckedAgainstTheRebuiltBasePoints)
     record.points.resize(row.shrunkPointCount);
     put<GxBoolean>(eyes().emplace_back(), blinkShaper::key::kEyeEnvelope)->value = true;
     ASSERT_EQ(run(), kFailure) << row.name;
-    // 3: caching on again with the full record: the gate stays closed.
+    // 3: caching on again with the full record: the gate stays closed. Anchor A (vertex 0
+    // in every row) is off its rest position, so records that were applied would move
+    // their group away from where it is passed.
     std::dynamic_pointer_cast<GxBoolean>(values["CACHE_ATTRIBUTES"])->value = true;
     eyes().clear();
-    record.points = points;
+    std::vector<Imath::V3d> passed = points;
+    passed[0] += Imath::V3d(0.0, 0.0, 2.0);
+    record.points = passed;
     record.enabled = true;
     gxplatform::clearMessageLog();
     EXPECT_EQ(run(), row.status) << row.name;
     EXPECT_EQ(errors(), row.errors) << row.name;
     if (row.status == kFailure) {
-        EXPECT_EQ(record.points, points) << row.name;
+        EXPECT_EQ(record.points, passed) << row.name;
+    } else {
+        EXPECT_NE(record.points, passed) << row.name;
     }
 }
 

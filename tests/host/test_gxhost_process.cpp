@@ -65,7 +65,8 @@ TEST_F(GxhostProcess, MalformedCaseExitsWithTwoAndNamesThePlace) {
     EXPECT_NE(result.err.find("bad.json: operations[1]: unknown operation \"jump\""), std::string::npos) << result.err;
 }
 
-// Inputs that once crashed the host: each is one line on standard error and the status 2.
+// Cases the host refuses, among them inputs that once crashed it: each is one line on
+// standard error and the status 2.
 TEST_F(GxhostProcess, HostileInputsExitWithTwoAndOneLine) {
     struct Case {
         const char* name;
@@ -88,6 +89,13 @@ TEST_F(GxhostProcess, HostileInputsExitWithTwoAndOneLine) {
         {"number out of range", R"({"node": null, "flags": {"ENVELOPE": 1e400}, "operations": []})",
          MINIMAL_NODE_LIBRARY, "flags.ENVELOPE: number out of range for a double: 1e400"},
         {"a directory", "", MINIMAL_NODE_LIBRARY, "is a directory, not a case file"},
+        {"a shape's geometry into an attribute of another type",
+         R"({"node": "geometry1",
+             "scene": [{"name": "geometry1", "type": "geometryNode"},
+                       {"name": "lid", "curve": {"cvs": [[0, 0, 0], [1, 0, 0]], "degree": 1}}],
+             "connections": [["lid.worldSpace[0]", "geometry1.weight"]], "operations": []})",
+         GEOMETRY_NODE_LIBRARY,
+         "connections[0]: \"geometry1.weight\" takes no geometry, and \"lid.worldSpace[0]\" carries a nurbsCurve"},
     };
     for (const auto& c : cases) {
         const auto casePath = c.text.empty() ? folder : folder / "case.json";
