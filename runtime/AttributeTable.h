@@ -42,6 +42,18 @@ struct AttributeRow {
     const char* defaultText = nullptr;  // a string attribute's default
 };
 
+// Whether `constant` is `name` with its first letter capitalised. A list that spells each
+// attribute twice, as its Maya name and capitalised for the constants named after it (k<Name>),
+// checks every row with this at compile time where it expands both spellings.
+constexpr bool isCapitalised(const char* constant, const char* name) {
+    if (*name == '\0') return false;
+    const char first = (*name >= 'a' && *name <= 'z') ? static_cast<char>(*name - 'a' + 'A') : *name;
+    if (*constant != first) return false;
+    for (++constant, ++name; *name != '\0'; ++constant, ++name)
+        if (*constant != *name) return false;
+    return *constant == '\0';
+}
+
 // A table's rows as one range.
 struct AttributeRows {
     const AttributeRow* first;

@@ -1,5 +1,5 @@
 #pragma once
-// The twelve value classes of the attribute map, listed once with the declaration type
+// The value classes of the attribute map, listed once with the declaration type
 // that names each. The nodes' checks, the host's factory, its case reader and its result
 // writer walk this list rather than naming the classes again.
 #include <cstdint>

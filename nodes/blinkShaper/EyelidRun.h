@@ -5,7 +5,7 @@
 //
 //   1. fetchHostFlags           the host flags; then "SOA_POINTS", `enabled` and
 //                               the envelope exit
-//   2. fetchEyelidInputs        meshBase, eyesData, time, softRegion    shell/EyelidInputs.h
+//   2. fetchEyelidInputs        the top-level inputs                    shell/EyelidInputs.h
 //   3. buildBasePoints          under the caching gate                  mesh/BasePoints.h
 //   4. rebuildEyeRigs           under the gate: fresh rigs, layout pass layout/LayoutPass.h
 //   5. runCurvePass             always; each eye has its own gate       curves/CurvePass.h

@@ -30,6 +30,8 @@ void sizeOutputs(const SplineChainInputs& in) {
     in.outputScale->values.resize(outputSize);
 }
 
+// The stages' settings, field by field from the inputs: an attribute that a stage reads
+// reaches it here (SplineChainAttributes.def says which function takes which).
 ChainPlacement placementOf(const SplineChainInputs& in, double curveLength) {
     ChainPlacement placement;
     placement.numTransform = in.numTransform->value;

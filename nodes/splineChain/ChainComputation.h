@@ -13,9 +13,9 @@
 
 namespace splineChain {
 
-// Writes the three outputs that `in` holds, and a copy of the path to `cachedPath`
-// before the outputs are computed. Reports nothing; only the standard library throws (a
-// negative numTransform gives its length error before anything changes).
+// Writes the outputs that `in` holds, and a copy of the path to `cachedPath` before the
+// outputs are computed. Reports nothing; only the standard library throws (a negative
+// numTransform gives its length error before anything changes).
 void computeChain(const SplineChainInputs& in, SplinePath& cachedPath);
 
 }  // namespace splineChain

@@ -1,4 +1,4 @@
-// The eyelid node's input check: the seven entries in order, presence and class only.
+// The eyelid node's input check: its entries in order (kChecked), presence and class only.
 #include <string>
 
 #include "nodes/blinkShaper/MyNode.h"

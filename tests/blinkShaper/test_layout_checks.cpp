@@ -1,4 +1,4 @@
-// The checks of a parsed layout: the ten size checks with their exact lines and texts,
+// The checks of a parsed layout: every size check with its exact line and text,
 // and the vertex-index check against the base points. Each row changes one valid
 // three-column layout (vertices 0 to 29) and names the fault it must give.
 #include <gtest/gtest.h>

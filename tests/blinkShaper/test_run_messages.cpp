@@ -1,5 +1,5 @@
 // Every message of the run up to the deform pass, exactly, one row per situation: the
-// fetch messages, the ten layout size checks, the vertex-index faults, the missing
+// fetch messages, every layout size check, the vertex-index faults, the missing
 // sphere notice, the curve reader's perror lines with the single curve-read assert, the
 // intersector assert and the start-line fault.
 #include <gxplatform/MessageLog.h>
@@ -152,7 +152,7 @@ const Case kCases[] = {
      [](RunMessages& t) { t.erase(t.eye(0), key::kStartLine); },
      kFailure,
      {cannotFind(key::kStartLine, "GxDouble")}},
-    // The ten size checks: a later section of a tag replaces the valid one.
+    // Every size check: a later section of a tag replaces the valid one.
     {"empty layout",
      [](RunMessages& t) { t.eyeValue<GxInt>(0, key::kVertices)->values.clear(); },
      kFailure,

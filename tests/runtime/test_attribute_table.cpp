@@ -81,6 +81,30 @@ TEST(AttributeTable, EachClassGivesTheTypeThatNamesIt) {
     EXPECT_EQ(visited, 12);
 }
 
+// The check that a list holds each row to at compile time where it expands a constant
+// named after the attribute beside the attribute's name.
+TEST(AttributeTable, ConstantIsTheNameCapitalised) {
+    static_assert(isCapitalised("NumControls", "numControls"));
+    struct Case {
+        const char* constant;
+        const char* name;
+        bool agree;
+    };
+    const Case cases[] = {
+        {"NumControls", "numControls", true},
+        {"X", "x", true},
+        {"NumControls", "NumControls", true},    // already capitalised
+        {"numControls", "numControls", false},   // the first letter not capitalised
+        {"NumControls", "numcontrols", false},   // a later letter differs
+        {"NumControl", "numControls", false},    // one letter short
+        {"NumControlss", "numControls", false},  // one letter long
+        {"Pins", "pin", false},
+        {"", "", false},
+        {"A", "", false},
+    };
+    for (const Case& c : cases) EXPECT_EQ(isCapitalised(c.constant, c.name), c.agree) << c.constant << " " << c.name;
+}
+
 class DeclaredInputs : public SceneTest {
 protected:
     void SetUp() override {

@@ -1,11 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <cctype>
+#include <iterator>
 #include <string>
 
 #include "nodes/splineChain/MyNode.h"
-#include "nodes/splineChain/shell/SplineChainInputs.h"
-#include "runtime/ValueClasses.h"
 
 namespace {
 
@@ -48,7 +46,7 @@ const Expected kExpected[] = {
 
 }  // namespace
 
-TEST(Declarations, TwentyTwoRecordsFieldByField) {
+TEST(Declarations, EveryRecordFieldByField) {
     MyNode node;
     std::vector<AttributeDecl> list;
     node.declareAttributes(list);
@@ -88,35 +86,10 @@ TEST(Declarations, AppendsBehindExistingRecordsEveryTime) {
     list.emplace_back("earlier", "other__earlier", 3, false);
     node.declareAttributes(list);
     node.declareAttributes(list);
-    ASSERT_EQ(list.size(), 45u);
+    const std::size_t rows = std::size(kExpected);
+    ASSERT_EQ(list.size(), 1 + 2 * rows);
     EXPECT_EQ(list[0].key, "other__earlier");
     EXPECT_EQ(list[1].name, "parentInverseMatrix");
-    EXPECT_EQ(list[22].name, "outputScale");
-    EXPECT_EQ(list[23].name, "parentInverseMatrix");
-}
-
-// Each row of the attribute list spells its name twice and names its class twice; the
-// two must agree, or a key constant or an inputs member would not be what it names.
-TEST(AttributeList, EachRowsSpellingsAndClassesAgree) {
-    struct Row {
-        const char* member;
-        const char* constant;
-        std::int32_t type;
-        const char* memberClass;  // the class SplineChainInputs holds
-    };
-    const Row rows[] = {
-#define SPLINE_CHAIN_ATTRIBUTE(member, Constant, ValueClass, type, ...) \
-    {#member, #Constant, type, decltype(splineChain::SplineChainInputs::member)::element_type::className},
-#include "nodes/splineChain/shell/SplineChainAttributes.def"
-    };
-    ASSERT_EQ(std::size(rows), std::size(kExpected));
-    for (const Row& row : rows) {
-        SCOPED_TRACE(row.member);
-        std::string capitalised = row.member;
-        capitalised[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(capitalised[0])));
-        EXPECT_EQ(row.constant, capitalised);
-        std::string typeClass = "(none)";
-        visitDeclaredClass(row.type, [&](auto tag) { typeClass = decltype(tag)::Type::className; });
-        EXPECT_EQ(typeClass, row.memberClass);
-    }
+    EXPECT_EQ(list[rows].name, "outputScale");
+    EXPECT_EQ(list[rows + 1].name, "parentInverseMatrix");
 }

@@ -5,7 +5,7 @@
 // size followed by its indices).
 //
 // A layout can also be given per contour place: the vertices of each column and corner,
-// in place order (ContourPlaces.h), which layoutOfPlaces spreads over the fourteen lists
+// in place order (ContourPlaces.h), which layoutOfPlaces spreads over the layout's lists
 // as the rig set-up gathers them back.
 #include <cstdint>
 #include <vector>

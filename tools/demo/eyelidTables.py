@@ -31,7 +31,7 @@ def _layoutLists():
     return rows
 
 
-# The fourteen lists in tag order.
+# The lists in tag order, one per row of VertexLayoutLists.def.
 LAYOUT_LISTS = _layoutLists()
 PLACE_RULES = {part: PlaceRule(*map(int, rule)) for part, *rule in _rows("ContourPlaces.def", _PLACE_ROW)}
 (_PLACE_COUNT,) = [PlaceRule(int(times), 0, int(plus)) for times, plus in _rows("ContourPlaces.def", _COUNT_ROW)]

@@ -9,7 +9,7 @@
 //   2. the drive curves upperCurve and lowerCurve read through getCurveCVs
 //      (curves/CurveCVs.h); a curve that cannot be read, different CV counts, or fewer CVs
 //      than columns fail with a perror line and the drive-curve assert  (this file)
-//   3. upperOuter, lowerOuter, closeEye, closeLine, smoothOuter fetched  (this file)
+//   3. fetchBlinkInputs      the blink inputs                         (this file)
 //   4. setLidDrives          drive and outer setting of every column  LidDrive.h
 //   5. evaluateLidColumns    each column on its key path              ColumnEvaluation.h
 //   6. per column, upper row then lower row:

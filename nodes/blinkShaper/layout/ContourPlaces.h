@@ -8,7 +8,7 @@
 //           corner   N - 1 down to 0    corner        0 up to N - 1
 namespace blinkShaper {
 
-// The four parts of an eye's contour, in the rows' order.
+// The parts of an eye's contour, in the rows' order.
 enum class ContourPart {
 #define CONTOUR_PLACE(part, timesColumnCount, timesColumn, plus) part,
 #include "nodes/blinkShaper/layout/ContourPlaces.def"
@@ -29,7 +29,6 @@ constexpr PlaceRule kPlaceRules[] = {
 constexpr int kContourPartCount = static_cast<int>(sizeof(kPlaceRules) / sizeof(kPlaceRules[0]));
 
 constexpr PlaceRule kPlaceCountRule = {
-#define CONTOUR_PLACE(part, timesColumnCount, timesColumn, plus)
 #define CONTOUR_PLACE_COUNT(timesColumnCount, plus) timesColumnCount, 0, plus
 #include "nodes/blinkShaper/layout/ContourPlaces.def"
 };

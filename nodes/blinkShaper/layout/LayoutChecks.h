@@ -1,7 +1,8 @@
 #pragma once
 // The checks of an eye's parsed vertex layout, made before anything of it is stored:
-// first the ten size checks, in the tag order of their lists (VertexLayoutLists.def);
-// then every vertex index that the rig will keep, against the base points.
+// first the size checks, list by list in tag order (the sizeCheck of each row of
+// VertexLayoutLists.def); then every vertex index that the rig will keep, against the base
+// points.
 #include <cstddef>
 #include <optional>
 
@@ -10,8 +11,8 @@
 
 namespace blinkShaper {
 
-// The first failing size check: upInnerLine not empty, the seven other row lists of
-// upInnerLine's size (group lists counted in groups), both corner lists of two entries.
+// The first failing size check: upInnerLine not empty, every other kRowSize list of
+// upInnerLine's size (group lists counted in groups), every kCornerSize list of two entries.
 std::optional<RunFault> checkLayoutSizes(const VertexLayout& layout);
 
 // The first stored index outside [0, basePointCount): the flat lists in tag order, then

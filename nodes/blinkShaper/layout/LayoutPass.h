@@ -2,8 +2,7 @@
 // The eye-rig rebuild and the layout pass, run under the caching gate. Its stages, for
 // each eye in index order:
 //   1. eyeEnvelope (false: the eye keeps its fresh rig)
-//   2. fetch centerEye, smoothOuter, upperMountSize, lowerMountSize, vertices,
-//      overDirectionOffset                                  (this file)
+//   2. the eye's inputs, fetched in layOutEye's order       (this file)
 //   3. storeEyeSettings                                     (this file)
 //   4. parseVertexLayout; columnCount = N                   VertexLayoutStream.h
 //   5. checkLayoutSizes, then checkLayoutVertices           LayoutChecks.h

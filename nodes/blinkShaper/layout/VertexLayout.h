@@ -1,6 +1,6 @@
 #pragma once
-// An eye's vertex layout: the fourteen vertex lists of its `vertices` stream, one member
-// per row of VertexLayoutLists.def, and the table of those rows that the parser, the
+// An eye's vertex layout: the vertex lists of its `vertices` stream, one member per row
+// of VertexLayoutLists.def, and the table of those rows that the parser, the
 // layout checks, the rig set-up and the deform pass's index check read. A list that the
 // stream does not give stays empty. The layout lives for one eye's turn of the layout
 // pass.

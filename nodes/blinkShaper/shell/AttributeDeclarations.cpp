@@ -1,5 +1,5 @@
-// The node's attribute tree as the host creates it: four top-level attributes, the
-// per-eye compound carrying its 22 children.
+// The node's attribute tree as the host creates it: the top-level attributes, the per-eye
+// compound carrying the eye rows of BlinkShaperAttributes.def as its children.
 #include <iterator>
 #include <vector>
 

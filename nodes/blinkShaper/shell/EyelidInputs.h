@@ -13,13 +13,13 @@
 
 namespace blinkShaper {
 
-// The four top-level inputs; `time` is fetched for its presence and class only.
+// The top-level inputs; `time` is fetched for its presence and class only.
 struct EyelidInputs {
 #define BLINK_SHAPER_ATTRIBUTE(Id, attribute, subNode, Class, flags) std::shared_ptr<Class> attribute;
 #include "nodes/blinkShaper/shell/BlinkShaperAttributes.def"
 };
 
-// Fetches the four in declaration order.
+// Fetches them in declaration order.
 bool fetchEyelidInputs(const AttributeMap& values, const MObject& node, EyelidInputs& inputs);
 
 // The entries of an eye's element map: the children of eyesData that hold a value.

@@ -3,32 +3,26 @@
 // the map keys, and the table from which declareAttributes and checkAttributes work
 // (SplineChainAttributes.cpp).
 #include "runtime/AttributeTable.h"
+#include "runtime/GxValues.h"
+#include "runtime/ValueClasses.h"
 
 namespace splineChain {
 
-// The attribute map keys, "splineChain__<name>": key::kNumControls, key::kPins, ...
+// The attribute map keys, "splineChain__<member>": key::kNumControls, key::kPins, ...
+// Each constant is named after its attribute, and the compiler holds every row to that.
 namespace key {
 
-#define SPLINE_CHAIN_ATTRIBUTE(member, Constant, ...) constexpr const char* k##Constant = "splineChain__" #member;
+#define SPLINE_CHAIN_ATTRIBUTE(member, Constant, ...)            \
+    constexpr const char* k##Constant = "splineChain__" #member; \
+    static_assert(isCapitalised(#Constant, #member), "key::k" #Constant " must be named after " #member);
 #include "nodes/splineChain/shell/SplineChainAttributes.def"
 
 }  // namespace key
 
-// One row per attribute, in declaration order, each filled field by field from its row.
+// One row per attribute, in declaration order.
 inline constexpr AttributeRow kAttributes[] = {
-#define SPLINE_CHAIN_ATTRIBUTE(member, Constant, ValueClass, typeCode, flagBits, number, minimum, maximum, text) \
-    [] {                                                                                                         \
-        AttributeRow row{};                                                                                      \
-        row.name = #member;                                                                                      \
-        row.key = key::k##Constant;                                                                              \
-        row.type = typeCode;                                                                                     \
-        row.flags = flagBits;                                                                                    \
-        row.defaultValue = number;                                                                               \
-        row.min = minimum;                                                                                       \
-        row.max = maximum;                                                                                       \
-        row.defaultText = text;                                                                                  \
-        return row;                                                                                              \
-    }(),
+#define SPLINE_CHAIN_ATTRIBUTE(member, Constant, ValueClass, flags, defaultValue, min, max, defaultText) \
+    {#member, key::k##Constant, declarationTypeOf<ValueClass>(), flags, defaultValue, min, max, defaultText},
 #include "nodes/splineChain/shell/SplineChainAttributes.def"
 };
 

@@ -10,7 +10,7 @@
 namespace splineChain {
 
 // One member per row of SplineChainAttributes.def, in declaration order, of the row's
-// value class: the inputs, then the three outputs that run writes in place. Members are
+// value class: the inputs, then the outputs that run writes in place. Members are
 // released in reverse order when the inputs go out of scope.
 struct SplineChainInputs {
 #define SPLINE_CHAIN_ATTRIBUTE(member, Constant, ValueClass, ...) std::shared_ptr<ValueClass> member;
