@@ -59,8 +59,8 @@ struct Mesh {
     std::vector<float> weights;
 };
 
-// An eye's four blink inputs as the deform pass fetches them, at their declared
-// defaults: closeEye 0, closeLine 0, upperOuter and lowerOuter 1.
+// The blink inputs that set the lid drives (setLidDrives), at their declared defaults:
+// closeEye 0, closeLine 0, upperOuter and lowerOuter 1.
 inline blinkShaper::EyeValues blinkInputs() {
     blinkShaper::EyeValues values;
     values.closeEye = std::make_shared<GxDouble>();
