@@ -97,7 +97,7 @@ void expectTree(const std::vector<AttributeDecl>& list, std::size_t from) {
 
 }  // namespace
 
-TEST(BlinkShaperDeclarations, FourRecordsAndTwentyTwoChildrenFieldByField) {
+TEST(BlinkShaperDeclarations, EveryRecordAndChildFieldByField) {
     MyNode node;
     std::vector<AttributeDecl> list;
     node.declareAttributes(list);
