@@ -209,7 +209,7 @@ protected:
     }
 
     // Adds eye `eyes().size()`: its places' vertices to the record, its element map (the
-    // declared defaults, with what the spec sets), its curves and sphere (under transforms
+    // declared defaults, with what the EyeSpec sets), its curves and sphere (under transforms
     // at its centre) connected to its plugs. startLine holds 99, a value no run writes.
     int addEye(const EyeSpec& eye) {
         const int index = static_cast<int>(eyes().size());
