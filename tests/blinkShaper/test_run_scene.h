@@ -113,8 +113,6 @@ double sourceValue(const Lid& lid, Source source) {
     return values[source];
 }
 
-inline double offsetOf(const LidOffsets& lid, Source source) { return sourceValue(lid, source); }
-
 // How many radii from the centre place i of `source` lies.
 inline double placeDistance(const EyeSpec& eye, Source source, int place) {
     using blinkShaper::ContourPart;
@@ -137,7 +135,7 @@ inline Imath::V2d placeUV(const EyeSpec& eye, Source source, int place) {
     if (owner.part == ContourPart::innerCorner) return Imath::V2d(1.0 - 0.02 * source, 2.0 - 0.1 * middle - 0.15);
     const bool upper = owner.part == ContourPart::upperColumn;
     const double v = 2.0 + 0.1 * (owner.column - middle) + shift;
-    return Imath::V2d(upper ? 1.0 + offsetOf(eye.upper, source) : 1.0 - offsetOf(eye.lower, source), v);
+    return Imath::V2d(upper ? 1.0 + sourceValue(eye.upper, source) : 1.0 - sourceValue(eye.lower, source), v);
 }
 
 // The world position of place i of `source`: on the ray through its sphere point.
